@@ -106,7 +106,7 @@ void Form1::listselection() {
     if (n > 0) {
         Text2->setText(QString::number(n));
     }
-    if (file.damaged()) {
+    if (file.damaged(DrawKind::Entries)) {
         noteDamagedEntryFile(m1().selectionfile);
         tellDamagedFiles();
     }
@@ -267,7 +267,7 @@ void Form1::Command5_Click() {
     DrawImage records(file.readAll());
     file.close();
     // A damaged file is left as it is: its count would be written back as if it were sound.
-    if (records.damaged()) {
+    if (records.damaged(DrawKind::Entries)) {
         msgBox(QStringLiteral("The entries could not be deleted. The entry file is damaged."));
         return;
     }

@@ -1,5 +1,8 @@
 #include "shared/drawrecord.h"
 
+#include <algorithm>
+
+#include <QDate>
 #include <QFile>
 
 #include "shared/littleendian.h"
@@ -36,6 +39,23 @@ DrawRecord decode(const char* p) {
 }
 
 }  // namespace
+
+bool drawRecordSound(const DrawRecord& record, DrawKind kind) {
+    constexpr qint16 kHighestBall = 65;
+    const auto inRange = [](qint16 n) { return n >= 0 && n <= kHighestBall; };
+    if (!std::all_of(record.balls.begin(), record.balls.end(), inRange) || !inRange(record.extra)) {
+        return false;
+    }
+    const bool noDate = record.day == 0 && record.month == 0 && record.year == 0;
+    if (kind == DrawKind::Entries && noDate) {
+        return true;
+    }
+    if (record.year < 1 || !QDate::isValid(record.year, record.month, record.day)) {
+        return false;
+    }
+    return kind == DrawKind::Entries || std::none_of(record.balls.begin(), record.balls.begin() + 3,
+                                                     [](qint16 n) { return n == 0; });
+}
 
 DrawRecord DrawRecord::fromBytes(const QByteArray& bytes) {
     if (bytes.size() >= kSize) {
@@ -130,6 +150,35 @@ void DrawImage::write(int recordNo, const DrawRecord& record) {
         bytes_.append(QByteArray(offset + DrawRecord::kSize - bytes_.size(), '\0'));
     }
     bytes_.replace(offset, DrawRecord::kSize, record.toBytes());
+}
+
+int DrawImage::unreadable(DrawKind kind) const {
+    const qint64 held = bytes_.size() / DrawRecord::kSize;
+    const int part = bytes_.size() % DrawRecord::kSize != 0 ? 1 : 0;
+    const qint32 stored = read(1).count;
+    if (stored < 0) {
+        return static_cast<int>(held) + part;
+    }
+    const int n = count();
+    int junk = 0;
+    for (int r = 1; r <= n; ++r) {
+        junk += sound(r, kind) ? 0 : 1;
+    }
+    const qint64 missing = std::max<qint64>(narrowCount(stored) - held, 0);
+    return junk + static_cast<int>(missing) + part;
+}
+
+bool DrawImage::damaged(DrawKind kind) const {
+    if (recordsDamaged(bytes_.size(), DrawRecord::kSize, read(1).count)) {
+        return true;
+    }
+    const int n = count();
+    for (int r = 1; r <= n; ++r) {
+        if (!sound(r, kind)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int removeRecords(DrawImage& image, const std::vector<int>& recordNos) {

@@ -24,6 +24,16 @@ struct DrawRecord {
     bool operator==(const DrawRecord&) const = default;
 };
 
+// What a file of DrawRecords holds. A results draw always has a date and at least three main
+// numbers (every game draws three or more); an entry keeps 0/0/0 as its date from most writers.
+enum class DrawKind { Results, Entries };
+
+// Whether a counted record holds what this program can have written: every ball and the extra
+// within 0..65 (0 is "no number"), a calendar date (an entry's 0/0/0 too) and, for a draw, its
+// first three balls. A ball above the game's current pool is sound: a lottery that changed its
+// matrix leaves old draws with numbers the new pool no longer has.
+bool drawRecordSound(const DrawRecord& record, DrawKind kind);
+
 // A file of DrawRecords, open for the lifetime of the object.
 class DrawFile {
 public:
@@ -62,8 +72,14 @@ public:
     // The count of record 1 as readers walk it: 0..32767 and never more records than the image
     // holds.
     qint16 count() const { return narrowCount(read(1).count, bytes_.size() / DrawRecord::kSize); }
-    // See recordsDamaged: such a file is shown as far as it can be read but never written.
-    bool damaged() const { return recordsDamaged(bytes_.size(), DrawRecord::kSize, read(1).count); }
+    // Whether counted record r can be shown (drawRecordSound).
+    bool sound(int recordNo, DrawKind kind) const { return drawRecordSound(read(recordNo), kind); }
+    // Records the file should hold that cannot be shown: counted records that hold junk or lie
+    // past the end, a part record, or every record when the count is negative.
+    int unreadable(DrawKind kind) const;
+    // Damaged as far as size and count tell (recordsDamaged) or by junk in a counted record: such
+    // a file is shown as far as it can be read (its sound records) but never written onto.
+    bool damaged(DrawKind kind) const;
     const QByteArray& bytes() const { return bytes_; }
 
 private:

@@ -23,9 +23,10 @@ public:
     // The count of record 1 as readers walk it: 0..32767 and never more records than the file
     // holds.
     qint16 count() const;
-    // A part record at the end, a negative count or one past the records held: the history is
-    // shown as far as it can be read, and nothing is written onto it.
-    bool damaged() const { return image_.damaged(); }
+    // A part record at the end, a negative count, one past the records held or a counted draw
+    // that holds junk: the history is shown as far as it can be read, and nothing is written onto
+    // it.
+    bool damaged() const { return image_.damaged(DrawKind::Results); }
 
     // The first counted record of this date, 0 when there is none.
     int find(int day, int month, int year) const;

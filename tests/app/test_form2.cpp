@@ -244,8 +244,8 @@ TEST_F(AddDraw, CardGameTakesACardCode) {
 }
 
 TEST_F(AddDraw, HistoryAtTheRecordLimitRefusesTheDraw) {
-    const QByteArray full =
-        draw(32767, 1, 1, 1, 2000, {1, 2, 3, 4, 5, 6}, 0) + QByteArray(32766 * 28, '\0');
+    const QByteArray full = draw(32767, 1, 1, 1, 2000, {1, 2, 3, 4, 5, 6}, 0) +
+                            draw(0, 2, 2, 1, 2000, {1, 2, 3, 4, 5, 6}, 0).repeated(32766);
     Form1& form = startWith(game("Lotto", 6, 49), full);
     Form2& f = openAndType(form, {"1", "2", "3", "4", "5", "6"});
     messages().expect(

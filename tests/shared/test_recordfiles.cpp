@@ -200,3 +200,67 @@ TEST_F(RecordFiles, ACountNeverPassesTheRecordsTheFileHolds) {
               DrawFile::Append::Done);
     EXPECT_EQ(readFile("one.lot"), entry(2, {1, 2, 3}) + entry(0, {4, 5, 6}));
 }
+
+// What no writer of this program stores makes a record junk; what a writer stores never does.
+TEST(DrawRecordContent, OnlyWhatAWriterCanStoreIsSound) {
+    struct Row {
+        const char* what;
+        QByteArray bytes;
+        bool soundAsDraw;
+        bool soundAsEntry;
+    };
+    const Row rows[] = {
+        {"a draw", draw(1, 1, 5, 3, 2012, {1, 5, 12, 23, 34, 45}, 7), true, true},
+        {"an entry as most writers store it", entry(1, {1, 5, 12, 23, 34, 45}, 7), false, true},
+        {"the optimiser's entry, dated", draw(0, 0, 29, 2, 2012, {3, 9, 27}, 0), true, true},
+        {"seven balls and the highest number",
+         draw(0, 0, 31, 12, 3299, {65, 64, 63, 62, 61, 60, 59}, 65), true, true},
+        {"a ball of an old, larger pool", draw(0, 0, 1, 1, 2001, {1, 2, 59}, 0), true, true},
+        {"a ball past 65", draw(0, 0, 5, 3, 2012, {1, 2, 21834}, 0), false, false},
+        {"a negative ball", draw(0, 0, 5, 3, 2012, {1, 2, 3, 4, -3}, 0), false, false},
+        {"an extra past 65", draw(0, 0, 5, 3, 2012, {1, 2, 3}, 66), false, false},
+        {"a negative extra", draw(0, 0, 5, 3, 2012, {1, 2, 3}, -1), false, false},
+        {"31 February", draw(0, 0, 31, 2, 2012, {1, 2, 3}, 0), false, false},
+        {"month 13", draw(0, 0, 1, 13, 2012, {1, 2, 3}, 0), false, false},
+        {"year 0", draw(0, 0, 1, 1, 0, {1, 2, 3}, 0), false, false},
+        {"a negative year", draw(0, 0, 1, 1, -2012, {1, 2, 3}, 0), false, false},
+        {"only the day of 0/0/0", draw(0, 0, 5, 0, 0, {1, 2, 3}, 0), false, false},
+        {"a draw with a main number missing", draw(0, 0, 5, 3, 2012, {1, 0, 3, 4, 5, 6}, 0), false,
+         true},
+    };
+    for (const Row& row : rows) {
+        const DrawRecord r = DrawRecord::fromBytes(row.bytes);
+        EXPECT_EQ(drawRecordSound(r, DrawKind::Results), row.soundAsDraw) << row.what;
+        EXPECT_EQ(drawRecordSound(r, DrawKind::Entries), row.soundAsEntry) << row.what;
+    }
+}
+
+// A file is damaged by its size and count or by junk in a counted record; junk behind the count
+// is no record of the file. The unread records are what the box tells the player.
+TEST(DrawRecordContent, DamageAndUnreadRecordsOfAWholeFile) {
+    const QByteArray a = draw(3, 1, 1, 3, 2012, {1, 2, 3}, 0);
+    const QByteArray b = draw(0, 2, 2, 3, 2012, {4, 5, 6}, 0);
+    const QByteArray junk = draw(0, 3, 3, 3, 2012, {-32359, 21422, -23753}, 0);
+    struct Row {
+        const char* what;
+        QByteArray bytes;
+        bool damaged;
+        int unreadable;
+    };
+    const Row rows[] = {
+        {"sound", a + b + b, false, 0},
+        {"empty", {}, false, 0},
+        {"junk behind the count", draw(2, 1, 1, 3, 2012, {1, 2, 3}, 0) + b + junk, false, 0},
+        {"junk in the middle", a + junk + b, true, 1},
+        {"a part record", a + b + b + QByteArray(10, '\x7f'), true, 1},
+        {"a count past the records held", draw(10, 1, 1, 3, 2012, {1, 2, 3}, 0) + b, true, 8},
+        {"a negative count", draw(-1, 1, 1, 3, 2012, {1, 2, 3}, 0) + b + b.left(5), true, 3},
+    };
+    for (const Row& row : rows) {
+        const DrawImage image(row.bytes);
+        EXPECT_EQ(image.damaged(DrawKind::Results), row.damaged) << row.what;
+        EXPECT_EQ(image.unreadable(DrawKind::Results), row.unreadable) << row.what;
+    }
+    EXPECT_TRUE(DrawImage(a + junk + b).sound(1, DrawKind::Results));
+    EXPECT_FALSE(DrawImage(a + junk + b).sound(2, DrawKind::Results));
+}
