@@ -12,17 +12,29 @@
 # other file in the folder (games, histories, entries, settings, an old lock file) belongs to the
 # player and is never opened. While it changes the folder the installer holds the folder's lock, so
 # it never installs under a running copy. The executable's table of line counts must match the
-# wheel files: when any of them cannot be replaced, nothing is written. Another shipped file the
-# player made read-only (the sound, help) is kept, as the program itself keeps one. Every file is
-# written beside its target under a temporary name, synced and checked, and only then renamed
-# over it; the executable goes last, so an install that stops half-way leaves the old executable
-# with the files it knows.
+# wheel files: when any of them cannot be replaced, nothing is written. Another shipped file that
+# cannot be written (the sound, help: read-only, or in a read-only folder) is kept or left out,
+# with a note, as the program itself keeps one. Every file is written beside its target under a
+# temporary name, synced and checked, and only then renamed over it, the executable last; each
+# replaced file stays beside its target until the executable is in place, and whatever refuses a
+# rename, every file is put back: the folder holds the old build or the new one, never parts of
+# both. An installer killed half-way leaves files of both, which the next install finishes.
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/programfolder.sh"
 
-# Whatever is left of a half-written copy goes when the installer ends, however it ends.
-scratch=()
-trap 'rm -f -- "${scratch[@]}"' EXIT
+# Whatever is left of a half-written copy goes when the installer ends, however it ends; the
+# folders an install made go when it fails.
+scratch=() new_folders=()
+clean_up() {
+    local status=$? i
+    rm -f -- "${scratch[@]}"
+    if [ $status -ne 0 ]; then
+        for ((i = ${#new_folders[@]} - 1; i >= 0; i--)); do
+            rmdir -- "${new_folders[i]}" 2>/dev/null || true
+        done
+    fi
+}
+trap clean_up EXIT
 
 fail() {
     echo "kestrova install: $*" >&2
@@ -44,71 +56,73 @@ offer() {
 
 # Which offered files are to be written: the unchanged ones cost no more than the comparison, all
 # of them in one process. A target that must match the executable (critical) and cannot be
-# replaced is refused, and so is a folder where a file goes; any other read-only target is kept.
+# written is refused, and so is a folder where a file goes; any other is kept, or left out.
 plan() {
-    local i source target mode critical differing
-    differing=$(perl "$shipfiles" differ "${offered[@]}") || fail "could not compare the files"
-    for i in $differing; do
-        source=${offered[2 * i]} target=${offered[2 * i + 1]}
-        mode=${offered_modes[i]} critical=${offered_critical[i]}
-        if [ -d "$target" ] && [ ! -L "$target" ]; then
-            refused+=("$target is a folder; the program needs a file there")
-            continue
-        fi
-        if [ -f "$target" ] && [ ! -L "$target" ] && [ "$(($(stat -c '%#a' -- "$target") & 0200))" -eq 0 ]; then
-            if [ "$critical" = 1 ]; then
-                refused+=("$target is read-only and differs from this build's")
+    local i what why target planned
+    planned=$(perl "$shipfiles" plan "${offered[@]}") || fail "could not compare the files"
+    while IFS=$'\t' read -r i what why; do
+        [ -n "$i" ] || continue
+        target=${offered[2 * i + 1]}
+        case $what in
+        write)
+            sources+=("${offered[2 * i]}")
+            targets+=("$target")
+            modes+=("${offered_modes[i]}")
+            ;;
+        folder) refused+=("$target is a folder; the program needs a file there") ;;
+        kept | absent)
+            if [ "${offered_critical[i]}" = 1 ]; then
+                refused+=("$target differs from this build's and cannot be written: $why")
+            elif [ "$what" = kept ]; then
+                echo "kestrova install: kept $target: $why" >&2
             else
-                echo "kestrova install: kept $target: it is read-only" >&2
+                echo "kestrova install: left out $target: $why" >&2
             fi
-            continue
-        fi
-        # The nearest folder on the way to the target that exists must take a new name.
-        local dir=${target%/*}
-        while [ ! -d "$dir" ] && [ "$dir" != "${dir%/*}" ]; do
-            dir=${dir%/*}
-        done
-        if [ ! -w "$dir" ] || [ ! -x "$dir" ]; then
-            refused+=("$target cannot be written: its folder $dir is read-only")
-            continue
-        fi
-        sources+=("$source")
-        targets+=("$target")
-        modes+=("$mode")
-    done
+            ;;
+        esac
+    done <<<"$planned"
 }
 
-# Writes the planned files: every temporary first, one sync for them all, each checked, then each
-# renamed over its target in order. The last one (the executable) is renamed only once the others
-# are on the disk under their names.
+# Makes a folder and those on the way to it, each noted: a failed install takes them away.
+make_folder() {
+    local folder=$1 new=()
+    while [ ! -d "$folder" ] && [ "$folder" != "${folder%/*}" ]; do
+        new=("$folder" "${new[@]}")
+        folder=${folder%/*}
+    done
+    new_folders+=("${new[@]}")
+    mkdir -p -- "$1" || fail "could not make the folder $1; nothing was installed"
+}
+
+# Writes the planned files: every temporary first, one sync for them all, each checked, then all
+# renamed over their targets in order, the last (the executable) once the others are on the disk.
+# A failed rename puts back every file before it.
 write_planned() {
     [ ${#targets[@]} -gt 0 ] || return 0
-    local i temporary copies=() checks=() renames=() folders=()
+    local i folder temporary copies=() checks=() renames=()
     local -A made=()
     for i in "${!targets[@]}"; do
-        temporary="${targets[i]%/*}/.${targets[i]##*/}.kestrova-new"
-        if [ -z "${made[${targets[i]%/*}]:-}" ]; then
-            mkdir -p -- "${targets[i]%/*}" || fail "could not make the folder ${targets[i]%/*}"
-            made[${targets[i]%/*}]=1
-            folders+=("${targets[i]%/*}")
+        folder=${targets[i]%/*}
+        temporary="$folder/.${targets[i]##*/}.kestrova-new"
+        if [ -z "${made[$folder]:-}" ]; then
+            make_folder "$folder"
+            made[$folder]=1
         fi
         scratch+=("$temporary")
         copies+=("${sources[i]}" "$temporary" "${modes[i]}" "${targets[i]}")
         checks+=("${sources[i]}" "$temporary")
         renames+=("$temporary" "${targets[i]}")
     done
-    perl "$shipfiles" copy "${copies[@]}" || exit 1
-    sync -- "${scratch[@]}" || fail "could not write the files to the disk"
+    perl "$shipfiles" copy "${copies[@]}" || fail "nothing was installed"
+    sync -- "${scratch[@]}" || fail "could not write the files to the disk; nothing was installed"
     local bad
-    bad=$(perl "$shipfiles" differ "${checks[@]}") || fail "could not check the copies"
-    [ -z "$bad" ] || fail "could not write ${targets[${bad%%$'\n'*}]}: the copy differs"
-    local last=$((${#renames[@]} - 2))
-    if [ "$last" -gt 0 ]; then
-        perl "$shipfiles" rename "${renames[@]:0:last}" || exit 1
-        sync -- "${folders[@]}" || fail "could not write the files to the disk"
-    fi
-    perl "$shipfiles" rename "${renames[@]:last}" || exit 1
-    sync -- "${folders[@]}" || fail "could not write the files to the disk"
+    bad=$(perl "$shipfiles" differ "${checks[@]}") || fail "could not check the copies; nothing was installed"
+    [ -z "$bad" ] || fail "could not write ${targets[${bad%%$'\n'*}]}: the copy differs; nothing was installed"
+    # Status 2: a file could not be put back, which the message names.
+    perl "$shipfiles" replace "${renames[@]}" || {
+        [ $? -eq 2 ] && fail "this build is only partly installed: install it again"
+        fail "nothing was installed"
+    }
 }
 
 refuse_if_any() {

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "app/app_helpers.h"
@@ -58,6 +60,92 @@ private:
     QProcess p_;
 };
 
+const QString kProgram = QStringLiteral(KESTROVA_BUILD "/bin/kestrova");
+const QString kInstaller = kSource + QStringLiteral("/../cmake/installprogram.sh");
+
+// Every file an install of this build leaves in a folder, by name.
+std::map<QString, QByteArray> shippedFiles() {
+    std::map<QString, QByteArray> files = folderFiles(kSource);
+    std::erase_if(files,
+                  [](const auto& f) { return QFileInfo(f.first).fileName() == u".gitkeep"; });
+    files[QStringLiteral("kestrova")] = bytesOf(kProgram);
+    return files;
+}
+
+// The names whose bytes differ between two folders' files, or that only one of them holds: an
+// empty list when they match (a dump of the program's bytes says nothing).
+QStringList differingNames(const std::map<QString, QByteArray>& a,
+                           const std::map<QString, QByteArray>& b) {
+    QStringList names;
+    for (const auto& [name, bytes] : a) {
+        if (!b.count(name) || b.at(name) != bytes) {
+            names << name;
+        }
+    }
+    for (const auto& [name, bytes] : b) {
+        if (!a.count(name)) {
+            names << name;
+        }
+    }
+    return names;
+}
+
+// Who meets a folder as a player does: this process's user, or when that is root (whom no mode
+// bit stops) nobody, through setpriv.
+struct Player {
+    uid_t uid = ::geteuid();
+    gid_t gid = ::getegid();
+    bool switched = false;
+    QString whyNot;  // not empty: there is no such player here
+};
+
+QStringList asPlayer(const Player& player, const QStringList& command) {
+    if (!player.switched) {
+        return command;
+    }
+    return QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(player.uid),
+                       QStringLiteral("--regid=%1").arg(player.gid),
+                       QStringLiteral("--clear-groups")} +
+           command;
+}
+
+// A player who can reach `folder`, the installer and this build.
+Player aPlayer(const QString& folder) {
+    Player player;
+    if (player.uid != 0) {
+        return player;
+    }
+    const passwd* nobody = ::getpwnam("nobody");
+    if (nobody == nullptr) {
+        player.whyNot = QStringLiteral("running as root, and there is no user nobody");
+        return player;
+    }
+    player = {nobody->pw_uid, nobody->pw_gid, true, {}};
+    QProcess trial;
+    const QStringList command =
+        asPlayer(player, {QStringLiteral("bash"), QStringLiteral("-c"),
+                          QStringLiteral(R"(cd -- "$1" && test -r "$2" -a -r "$3" -a -x "$4")"),
+                          QStringLiteral("trial"), folder, kProgram, kInstaller, kSource});
+    trial.setWorkingDirectory(QStringLiteral("/"));
+    trial.start(command.front(), command.mid(1));
+    if (!trial.waitForFinished(-1) || trial.exitStatus() != QProcess::NormalExit ||
+        trial.exitCode() != 0) {
+        player.whyNot = QStringLiteral("nobody cannot reach the test's folder or this build here");
+    }
+    return player;
+}
+
+// Gives a folder, and everything in it, to the player.
+void giveTo(const Player& player, const QString& path) {
+    ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), player.uid, player.gid), 0);
+    for (QDirIterator it(path,
+                         QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        ASSERT_EQ(::lchown(QFile::encodeName(it.next()).constData(), player.uid, player.gid), 0);
+    }
+}
+
 QString runningMessage(const QString& folder) {
     return QStringLiteral("Kestrova is running from ") + folder +
            QStringLiteral(": close it, then install again.");
@@ -74,11 +162,11 @@ protected:
 
     // The install step as scripts/run takes it, into the test's data folder by default.
     static Result install(const QString& folder, const QStringList& extra = {},
-                          const QString& dataHome = {}) {
+                          const std::map<QString, QString>& variables = {}) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (!dataHome.isEmpty()) {
-            env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+        for (const auto& [name, value] : variables) {
+            env.insert(name, value);
         }
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
@@ -91,6 +179,40 @@ protected:
                 QString::fromLocal8Bit(p.readAll())};
     }
     Result install() const { return install(dataPath()); }
+    // The installer itself, run as `player`: cmake would write its list of installed files into
+    // the build tree, which the player need not be able to write.
+    static Result installAs(const Player& player, const QString& folder,
+                            const std::map<QString, QString>& variables = {}) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : variables) {
+            env.insert(name, value);
+        }
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.setWorkingDirectory(QStringLiteral("/"));
+        const QStringList command =
+            asPlayer(player, {QStringLiteral("bash"), kInstaller, QStringLiteral("program"),
+                              kProgram, kSource, folder});
+        p.start(command.front(), command.mid(1));
+        EXPECT_TRUE(p.waitForFinished(-1));
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                QString::fromLocal8Bit(p.readAll())};
+    }
+    // This build installed into `folder`, then made older as an earlier version left it: the
+    // help's index, two wheel files and the program differ, the sound and the help's pictures
+    // (their folder too) are missing.
+    static void installOlder(const QString& folder) {
+        const Result r = install(folder);
+        ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
+        writeUnder(folder, "help/index.html", "an older index");
+        writeUnder(folder, "wheels/4-4-2-10.whl", "an older wheel");
+        writeUnder(folder, "wheels/4-4-2-15.whl", "another older wheel");
+        writeUnder(folder, "kestrova", "an older version",
+                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_TRUE(QFile::remove(folder + "/tada.wav"));
+        ASSERT_TRUE(QDir(folder + "/help/shots").removeRecursively());
+    }
     // A file of the folder, in a subfolder where the name has one.
     void put(const QString& name, const QByteArray& bytes) const {
         QDir(dataPath()).mkpath(QFileInfo(name).path());
@@ -225,6 +347,233 @@ TEST_F(Install, NeverMixesTwoBuilds) {
         QFile::setPermissions(folder + "/wheels",
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+}
+
+TEST_F(Install, WhateverRefusesAFileEveryFileBeforeItIsPutBack) {
+    // Through the installer's fault seam: a rename the system refuses, before any other, after
+    // files added in a folder the install made, or last, for the program once all its data are
+    // in place; a copy that no longer matches its source after the sync.
+    const struct {
+        const char* what;
+        const char* fault;
+        const char* named;
+        const char* says;
+    } cases[] = {
+        {"the first rename", "rename:help/index.html", "help/index.html", "could not replace %1:"},
+        {"a rename that adds a file", "rename:tada.wav", "tada.wav", "could not add %1:"},
+        {"the last wheel file's rename", "rename:wheels/4-4-2-15.whl", "wheels/4-4-2-15.whl",
+         "could not replace %1:"},
+        {"the program's rename", "rename:kestrova", "kestrova", "could not replace %1:"},
+        {"a copy that differs after the sync", "copy:wheels/4-4-2-10.whl", "wheels/4-4-2-10.whl",
+         "could not write %1: the copy differs"},
+    };
+    const auto shipped = shippedFiles();
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = dataPath() + QStringLiteral("/row") + QString::number(row++);
+        installOlder(folder);
+        writeUnder(folder, "game1.dat", "the player's game");
+        const auto before = folderStates(folder);
+
+        const Result r = install(folder, {}, {{"KESTROVA_INSTALL_FAULT", c.fault}});
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_TRUE(r.output.contains(QString::fromLatin1(c.says).arg(folder + u'/' + c.named)))
+            << r.output.toStdString();
+        EXPECT_TRUE(r.output.contains("nothing was installed")) << r.output.toStdString();
+        EXPECT_EQ(folderStates(folder), before);
+        EXPECT_FALSE(QFileInfo::exists(folder + "/help/shots"));
+
+        // Nothing in the way, the next install puts in the whole build and leaves nothing else.
+        const Result again = install(folder);
+        ASSERT_EQ(again.exitCode, 0) << again.output.toStdString();
+        auto after = folderFiles(folder);
+        EXPECT_EQ(after[QStringLiteral("game1.dat")], "the player's game");
+        after.erase(QStringLiteral("game1.dat"));
+        EXPECT_EQ(differingNames(after, shipped), QStringList());
+    }
+}
+
+TEST_F(Install, WhatTheSystemRefusesLeavesTheOldBuildWhole) {
+    // An immutable file stops root too; in a folder with the sticky bit only a file's owner may
+    // replace it. A file of root's in the player's own folder is replaced, moved aside while the
+    // rest goes in, and put back when a later rename is refused.
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can mark a file immutable or give one to another user";
+    }
+    ASSERT_TRUE(QFile::setPermissions(
+        dataPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                        QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+    const Player player = aPlayer(dataPath());
+    const auto shipped = shippedFiles();
+    const QString immutable = QStringLiteral("wheels/4-4-2-15.whl");
+    const QString rootsWheel = QStringLiteral("wheels/4-4-2-10.whl");
+    const auto chattr = [](const char* how, const QString& path) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("chattr"), {QString::fromLatin1(how), path});
+        return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    const auto roots = [](const QString& path, mode_t mode) {
+        const QByteArray name = QFile::encodeName(path);
+        return ::lchown(name.constData(), 0, 0) == 0 && ::chmod(name.constData(), mode) == 0;
+    };
+    const struct {
+        const char* what;
+        bool asPlayer;
+        // Makes the obstacle; an empty answer, or why it cannot be made here.
+        std::function<QString(const QString&)> make;
+        const char* fault;
+        const char* refused;  // empty: the install goes through
+        const char* why;      // what the message says of it, %1 the folder
+    } cases[] = {
+        {"a wheel file marked immutable", false,
+         [&](const QString& f) {
+             return chattr("+i", f + u'/' + immutable)
+                        ? QString()
+                        : QStringLiteral("chattr +i is not possible here");
+         },
+         "", "wheels/4-4-2-15.whl", ": it is marked immutable or append-only"},
+        {"the program root's with mode 0777 in a shared folder with the sticky bit", true,
+         [&](const QString& f) {
+             giveTo(player, f);
+             EXPECT_TRUE(roots(f, 01777) && roots(f + "/kestrova", 0777));
+             return QString();
+         },
+         "", "kestrova",
+         ": it is another user's, and its folder %1 lets only a file's owner replace it"},
+        {"a wheel file of root's in the player's folder, the program's rename refused", true,
+         [&](const QString& f) {
+             giveTo(player, f);
+             EXPECT_TRUE(roots(f + u'/' + rootsWheel, 0644));
+             return QString();
+         },
+         "rename:kestrova", "kestrova", ": Operation not permitted"},
+        {"a wheel file of root's in the player's folder", true,
+         [&](const QString& f) {
+             giveTo(player, f);
+             EXPECT_TRUE(roots(f + u'/' + rootsWheel, 0644));
+             return QString();
+         },
+         "", "", ""},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = dataPath() + QStringLiteral("/row") + QString::number(row++);
+        if (c.asPlayer && !player.whyNot.isEmpty()) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": " << player.whyNot.toStdString() << '\n';
+            continue;
+        }
+        installOlder(folder);
+        const auto thaw = qScopeGuard([&] { chattr("-i", folder + u'/' + immutable); });
+        if (const QString whyNot = c.make(folder); !whyNot.isEmpty()) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": " << whyNot.toStdString() << '\n';
+            continue;
+        }
+        const auto before = folderStates(folder);
+        const uint owner = QFileInfo(folder + u'/' + rootsWheel).ownerId();
+
+        const std::map<QString, QString> fault{{"KESTROVA_INSTALL_FAULT", c.fault}};
+        const Result r = c.asPlayer ? installAs(player, folder, fault) : install(folder, {}, fault);
+        if (*c.refused == '\0') {
+            EXPECT_EQ(r.exitCode, 0) << r.output.toStdString();
+            EXPECT_EQ(differingNames(folderFiles(folder), shipped), QStringList());
+            continue;
+        }
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_TRUE(r.output.contains(folder + u'/' + c.refused)) << r.output.toStdString();
+        EXPECT_TRUE(r.output.contains(
+            QString::fromLatin1(c.why).replace(QStringLiteral("%1"), folder) + u'\n'))
+            << r.output.toStdString();
+        EXPECT_TRUE(r.output.contains("nothing was installed")) << r.output.toStdString();
+        EXPECT_EQ(folderStates(folder), before);
+        EXPECT_EQ(QFileInfo(folder + u'/' + rootsWheel).ownerId(), owner);
+    }
+}
+
+TEST_F(Install, AHelpFolderThatCannotBeWrittenIsKeptAndTheRestInstalled) {
+    // The help folder made read-only misses a page of this build and holds an older one.
+    const QString folder = dataPath() + QStringLiteral("/program");
+    installOlder(folder);
+    ASSERT_TRUE(QFile::remove(folder + "/help/adding.html"));
+    QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                              QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                              QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(dataPath(), open));
+    const Player player = aPlayer(folder);
+    if (!player.whyNot.isEmpty()) {
+        GTEST_SKIP() << player.whyNot.toStdString();
+    }
+    if (player.switched) {
+        giveTo(player, folder);
+    }
+    ASSERT_TRUE(QFile::setPermissions(folder + "/help", open & ~QFile::WriteOwner));
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(folder + "/help", open); });
+    const auto help = [&] {
+        auto files = folderStates(folder);
+        std::erase_if(files, [](const auto& f) { return !f.first.startsWith(u"help/"); });
+        return files;
+    };
+    const auto helpBefore = help();
+
+    const Result r = installAs(player, folder);
+    ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
+    for (const QString& note : {QStringLiteral("left out ") + folder + "/help/adding.html",
+                                QStringLiteral("left out ") + folder + "/help/shots/main.png",
+                                QStringLiteral("kept ") + folder + "/help/index.html"}) {
+        EXPECT_TRUE(r.output.contains(note + ": its folder " + folder + "/help is read-only"))
+            << r.output.toStdString();
+    }
+    EXPECT_EQ(help(), helpBefore);
+    auto installed = folderFiles(folder);
+    auto expected = shippedFiles();
+    for (auto* files : {&installed, &expected}) {
+        std::erase_if(*files, [](const auto& f) { return f.first.startsWith(u"help/"); });
+    }
+    EXPECT_EQ(differingNames(installed, expected), QStringList());
+}
+
+TEST_F(Install, AShippedFileChangedToTheSameSizeIsPutBack) {
+    ASSERT_EQ(install().exitCode, 0);
+    const QStringList changed = {"help/index.html", "wheels/6-6-3-15.whl"};
+    for (const QString& name : changed) {
+        QByteArray bytes = readFile(name);
+        ASSERT_FALSE(bytes.isEmpty());
+        bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 1);
+        writeFile(name, bytes);
+    }
+
+    const Result r = install();
+    ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
+    for (const QString& name : changed) {
+        EXPECT_EQ(readFile(name), bytesOf(kSource + u'/' + name)) << name.toStdString();
+    }
+    EXPECT_EQ(r.output.count(QStringLiteral("-- Installing: ")), changed.size())
+        << r.output.toStdString();
+}
+
+TEST_F(Install, AnInstallKilledHalfWayIsFinishedByTheNext) {
+    // What a killed install leaves: a wheel file already replaced, the one it replaced beside it;
+    // another still the older one, with a link to it made; the help's style sheet moved aside
+    // with nothing in its place yet; half a copy of the program.
+    const QString folder = dataPath();
+    installOlder(folder);
+    writeUnder(folder, "wheels/.4-4-2-20.whl.kestrova-old", "an older wheel");
+    ASSERT_EQ(::link(QFile::encodeName(folder + "/wheels/4-4-2-10.whl").constData(),
+                     QFile::encodeName(folder + "/wheels/.4-4-2-10.whl.kestrova-old").constData()),
+              0);
+    ASSERT_TRUE(
+        QFile::rename(folder + "/help/style.css", folder + "/help/.style.css.kestrova-old"));
+    writeUnder(folder, ".kestrova.kestrova-new", bytesOf(kProgram).left(4096));
+    writeUnder(folder, "game1.dat", "the player's game");
+
+    const Result r = install(folder);
+    ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
+    auto after = folderFiles(folder);
+    EXPECT_EQ(after[QStringLiteral("game1.dat")], "the player's game");
+    after.erase(QStringLiteral("game1.dat"));
+    EXPECT_EQ(differingNames(after, shippedFiles()), QStringList());
 }
 
 TEST_F(Install, NeverUnderARunningCopy) {
@@ -393,7 +742,7 @@ TEST_F(Install, AFolderNamedWithAControlCharacterIsRefusedBeforeAnythingIsWritte
         EXPECT_TRUE(program.output.contains("control character")) << program.output.toStdString();
 
         const Result menu = install(folder, {QStringLiteral("--component"), QStringLiteral("menu")},
-                                    dataHome.path());
+                                    {{QStringLiteral("XDG_DATA_HOME"), dataHome.path()}});
         EXPECT_NE(menu.exitCode, 0);
         EXPECT_TRUE(menu.output.contains("control character")) << menu.output.toStdString();
 
@@ -438,8 +787,8 @@ TEST_F(Install, TheMenuEntryStartsTheInstalledProgram) {
     QTemporaryDir dataHome;
     ASSERT_TRUE(dataHome.isValid());
 
-    const Result r =
-        install(folder, {QStringLiteral("--component"), QStringLiteral("menu")}, dataHome.path());
+    const Result r = install(folder, {QStringLiteral("--component"), QStringLiteral("menu")},
+                             {{QStringLiteral("XDG_DATA_HOME"), dataHome.path()}});
     ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
 
     const QString entry =
@@ -479,7 +828,10 @@ TEST_F(Install, ABareInstallWritesOnlyUnderThePlayersHome) {
 
     const Result outside = bare(home.path(), elsewhere.path());
     EXPECT_NE(outside.exitCode, 0);
-    EXPECT_TRUE(outside.output.contains("outside your home folder"))
+    // CMake wraps its message at a line's width, wherever the names make it break.
+    const QString message = outside.output.simplified();
+    EXPECT_TRUE(message.contains(QStringLiteral("kestrova install: ") + elsewhere.path() + u'/') &&
+                message.contains(QStringLiteral(" is outside your home folder; ")))
         << outside.output.toStdString();
     EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
 

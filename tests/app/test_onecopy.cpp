@@ -75,7 +75,9 @@ struct RunAs {
     QString whyNot;  // not empty: no such user can be had here
 };
 
-RunAs unprivileged() {
+// `within`: the folder the test's folders are made in, which that user must reach (a TMPDIR of
+// pam_tmpdir's is closed to others).
+RunAs unprivileged(const QString& within) {
     RunAs as{::geteuid(), ::getegid(), false, {}};
     if (as.uid != 0) {
         return as;
@@ -92,12 +94,14 @@ RunAs unprivileged() {
         return as;
     }
     QProcess trial;
-    trial.start(setpriv,
-                {QStringLiteral("--reuid=%1").arg(as.uid), QStringLiteral("--regid=%1").arg(as.gid),
-                 QStringLiteral("--clear-groups"), QStringLiteral("true")});
-    if (!trial.waitForFinished(kChildPatienceMs) || trial.exitStatus() != QProcess::NormalExit ||
-        trial.exitCode() != 0) {
+    trial.start(
+        setpriv,
+        {QStringLiteral("--reuid=%1").arg(as.uid), QStringLiteral("--regid=%1").arg(as.gid),
+         QStringLiteral("--clear-groups"), QStringLiteral("test"), QStringLiteral("-x"), within});
+    if (!trial.waitForFinished(kChildPatienceMs) || trial.exitStatus() != QProcess::NormalExit) {
         as.whyNot = QStringLiteral("running as root, and setpriv cannot switch to nobody here");
+    } else if (trial.exitCode() != 0) {
+        as.whyNot = QStringLiteral("running as root, and nobody cannot reach ") + within;
     }
     return as;
 }
@@ -271,7 +275,7 @@ TEST_P(OneCopyPrograms, TheSecondProgramOnTheFolderSaysSoAndChangesNothing) {
             ASSERT_EQ(::mkfifo(oldLock.constData(), 0644), 0);
             break;
         case InFolder::NoWriteBitForAnUnprivilegedUser: {
-            as = unprivileged();
+            as = unprivileged(QFileInfo(dataPath()).path());
             if (!as.whyNot.isEmpty()) {
                 GTEST_SKIP() << as.whyNot.toStdString();
             }
