@@ -43,35 +43,36 @@ void Form1::buildMenus() {
     menuBar = named(new QMenuBar(this), "menuBar");
 
     mnuFile = submenu(this, "mnuFile", QStringLiteral("&File"));
-    mnuResults = menuItem(mnuFile, "mnuResults", QStringLiteral("Update Results"));
-    mnuLoadRTLs = menuItem(mnuFile, "mnuLoadRTLs", QStringLiteral("Load Downloaded Results"));
+    mnuResults = menuItem(mnuFile, "mnuResults", QStringLiteral("&Update Results"));
+    mnuLoadRTLs = menuItem(mnuFile, "mnuLoadRTLs", QStringLiteral("&Load Downloaded Results"));
     mnuFile->addSeparator();
-    mnuConfigure = submenu(this, "mnuConfigure", QStringLiteral("Configure Game"));
+    mnuConfigure = submenu(this, "mnuConfigure", QStringLiteral("&Configure Game"));
     mnuFile->addMenu(mnuConfigure);
-    mnuName1 = menuItem(mnuConfigure, "mnuName1", QStringLiteral("Game1"));
-    mnuName2 = menuItem(mnuConfigure, "mnuName2", QStringLiteral("Game2"));
-    mnuName3 = menuItem(mnuConfigure, "mnuName3", QStringLiteral("Game3"));
-    mnuName4 = menuItem(mnuConfigure, "mnuName4", QStringLiteral("Game4"));
-    mnuName5 = menuItem(mnuConfigure, "mnuName5", QStringLiteral("Game5"));
+    mnuName1 = menuItem(mnuConfigure, "mnuName1", QStringLiteral("Game&1"));
+    mnuName2 = menuItem(mnuConfigure, "mnuName2", QStringLiteral("Game&2"));
+    mnuName3 = menuItem(mnuConfigure, "mnuName3", QStringLiteral("Game&3"));
+    mnuName4 = menuItem(mnuConfigure, "mnuName4", QStringLiteral("Game&4"));
+    mnuName5 = menuItem(mnuConfigure, "mnuName5", QStringLiteral("Game&5"));
     mnuFile->addSeparator();
-    mnuprinters = menuItem(mnuFile, "mnuprinters", QStringLiteral("Select Printer"));
-    mnuTicketPrinting = menuItem(mnuFile, "mnuTicketPrinting", QStringLiteral("Print Playslips"));
+    mnuprinters = menuItem(mnuFile, "mnuprinters", QStringLiteral("&Select Printer"));
+    mnuTicketPrinting = menuItem(mnuFile, "mnuTicketPrinting", QStringLiteral("&Print Playslips"));
     mnuFile->addSeparator();
-    mnuDelete = menuItem(mnuFile, "mnuDelete", QStringLiteral("Entry File Deletion"));
-    mnuFilter = menuItem(mnuFile, "mnuFilter", QStringLiteral("Filter Current Entry"));
-    mnuImport = menuItem(mnuFile, "mnuImport", QStringLiteral("Import TXT Entry"));
+    mnuDelete = menuItem(mnuFile, "mnuDelete", QStringLiteral("&Entry File Deletion"));
+    mnuFilter = menuItem(mnuFile, "mnuFilter", QStringLiteral("&Filter Current Entry"));
+    mnuImport = menuItem(mnuFile, "mnuImport", QStringLiteral("&Import TXT Entry"));
     mnuFile->addSeparator();
-    mnuExit = menuItem(mnuFile, "mnuExit", QStringLiteral("Exit"));
+    mnuExit = menuItem(mnuFile, "mnuExit", QStringLiteral("E&xit"));
     menuBar->addMenu(mnuFile);
 
-    mnuStand = submenu(this, "mnuStand", QStringLiteral("Standing Entry"));
-    mnustandcreate = menuItem(mnuStand, "mnustandcreate", QStringLiteral("Save as Standing Entry"));
-    mnuStandOpen = menuItem(mnuStand, "mnuStandOpen", QStringLiteral("Open Standing Entry"));
+    mnuStand = submenu(this, "mnuStand", QStringLiteral("&Standing Entry"));
+    mnustandcreate =
+        menuItem(mnuStand, "mnustandcreate", QStringLiteral("&Save as Standing Entry"));
+    mnuStandOpen = menuItem(mnuStand, "mnuStandOpen", QStringLiteral("&Open Standing Entry"));
     menuBar->addMenu(mnuStand);
 
-    mnuWheels = submenu(this, "mnuWheels", QStringLiteral("Wheels"));
-    mnuWheelCreate = menuItem(mnuWheels, "mnuWheelCreate", QStringLiteral("Create"));
-    mnuWheelOpen = submenu(this, "mnuWheelOpen", QStringLiteral("Open"));
+    mnuWheels = submenu(this, "mnuWheels", QStringLiteral("&Wheels"));
+    mnuWheelCreate = menuItem(mnuWheels, "mnuWheelCreate", QStringLiteral("&Create"));
+    mnuWheelOpen = submenu(this, "mnuWheelOpen", QStringLiteral("&Open"));
     mnuWheels->addMenu(mnuWheelOpen);
     for (std::size_t i = 0; i < wheelMenuItems().size(); ++i) {
         const WheelMenuItem& w = wheelMenuItems()[i];
@@ -80,23 +81,23 @@ void Form1::buildMenus() {
     }
     menuBar->addMenu(mnuWheels);
 
-    mnuOpt = submenu(this, "mnuOpt", QStringLiteral("Optimized Entry"));
-    mnuOptCreate = menuItem(mnuOpt, "mnuOptCreate", QStringLiteral("Create"));
+    mnuOpt = submenu(this, "mnuOpt", QStringLiteral("&Optimized Entry"));
+    mnuOptCreate = menuItem(mnuOpt, "mnuOptCreate", QStringLiteral("&Create"));
     menuBar->addMenu(mnuOpt);
 
-    mnupick3 = menuBar->addAction(QStringLiteral("Pick 3"));
+    mnupick3 = menuBar->addAction(QStringLiteral("Pick &3"));
     mnupick3->setObjectName(QStringLiteral("mnupick3"));
-    mnupick4 = menuBar->addAction(QStringLiteral("Pick 4"));
+    mnupick4 = menuBar->addAction(QStringLiteral("Pick &4"));
     mnupick4->setObjectName(QStringLiteral("mnupick4"));
 
     mnuHelpMenu = submenu(this, "mnuHelpMenu", QStringLiteral("&Help"));
-    mnuHelp = menuItem(mnuHelpMenu, "mnuHelp", QStringLiteral("Kestrova Help"));
-    mnuUpgrade = menuItem(mnuHelpMenu, "mnuUpgrade", QStringLiteral("Check for Upgrade"));
+    mnuHelp = menuItem(mnuHelpMenu, "mnuHelp", QStringLiteral("&Kestrova Help"));
+    mnuUpgrade = menuItem(mnuHelpMenu, "mnuUpgrade", QStringLiteral("&Check for Upgrade"));
     mnuHelpMenu->addSeparator();
-    mnuAbout = menuItem(mnuHelpMenu, "mnuAbout", QStringLiteral("About Kestrova"));
+    mnuAbout = menuItem(mnuHelpMenu, "mnuAbout", QStringLiteral("&About Kestrova"));
     menuBar->addMenu(mnuHelpMenu);
 
-    mnuExitMenu = menuBar->addAction(QStringLiteral("Exit"));
+    mnuExitMenu = menuBar->addAction(QStringLiteral("E&xit"));
     mnuExitMenu->setObjectName(QStringLiteral("mnuExitMenu"));
 }
 

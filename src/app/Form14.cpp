@@ -54,12 +54,12 @@ Form14::~Form14() = default;
 
 void Form14::buildMenus() {
     menuBar = named(new QMenuBar(this), QStringLiteral("menuBar"));
-    mnuGD = named(menuBar->addAction(QStringLiteral("Game Definition")), QStringLiteral("mnuGD"));
+    mnuGD = named(menuBar->addAction(QStringLiteral("&Game Definition")), QStringLiteral("mnuGD"));
     mnuWC =
-        named(menuBar->addAction(QStringLiteral("Winning Combinations")), QStringLiteral("mnuWC"));
-    mnuDays = named(menuBar->addAction(QStringLiteral("Draw Days")), QStringLiteral("mnuDays"));
+        named(menuBar->addAction(QStringLiteral("&Winning Combinations")), QStringLiteral("mnuWC"));
+    mnuDays = named(menuBar->addAction(QStringLiteral("&Draw Days")), QStringLiteral("mnuDays"));
     mnuPreferences =
-        named(menuBar->addAction(QStringLiteral("Preferences")), QStringLiteral("mnuPreferences"));
+        named(menuBar->addAction(QStringLiteral("&Preferences")), QStringLiteral("mnuPreferences"));
 }
 
 void Form14::buildDefinitionFrame() {

@@ -222,9 +222,11 @@ void Form1::mnuHelp_Click() {
     const QString folder = m1().datapath.isEmpty() ? platform::appPath() : m1().datapath;
     const int result = platform::shellOpen(kHelpFile, folder);
     if (result == platform::kNoAssociation) {
-        platform::msgBox(
-            QStringLiteral("The help file is windows html help. You cannot read files of this "
-                           "type as you have no application to read these file types."));
+        // Named, so that the player can open the pages by hand.
+        platform::msgBox(QStringLiteral("The help is a set of web pages in %1. No program to open "
+                                        "web pages was found: install a web browser, or open "
+                                        "index.html there.")
+                             .arg(dataFile(folder, QStringLiteral("help"))));
     } else if (result == platform::kFileMissing) {
         platform::msgBox(QStringLiteral("The help file cannot be found. It should be at %1. "
                                         "Installing the program again puts it back.")

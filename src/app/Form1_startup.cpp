@@ -6,6 +6,7 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "platform/menus.h"
 #include "platform/messagebox.h"
 #include "shared/ansitext.h"
 #include "shared/gamefiles.h"
@@ -69,7 +70,7 @@ void Form1::Form_Load() {
         const GameRecord slot = readGameRecord(dataFile(m1().datapath, slotFileName(n)));
         if (slotNamesAGame(slot)) {
             opts[n - 1]->setText(trimBlanks(slot.name));
-            names[n - 1]->setText(trimBlanks(slot.name));
+            platform::setDataCaption(names[n - 1], trimBlanks(slot.name));
         } else {
             opts[n - 1]->setText(QStringLiteral("Game%1").arg(n));
             opts[n - 1]->setEnabled(false);

@@ -7,6 +7,7 @@
 #include <QRadialGradient>
 #include <QStandardPaths>
 
+#include "app/windownames.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
@@ -86,7 +87,8 @@ frmAbout::frmAbout(QWidget* parent) : platform::Form(kName, parent) {
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
-    // No opener: the main window stays enabled while the box is open.
+    // The main window stays enabled while the box is open, and is in front again after it.
+    setOpener(windownames::Form1, platform::HandBack::RaiseOnly);
 }
 
 void frmAbout::Form_Load() {

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "platform/menus.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
@@ -56,24 +57,24 @@ qint64 wholeNumber(const QString& text) {
 
 Form4::Form4(QWidget* parent) : platform::Form(kName, parent) {
     menuBar = named(new QMenuBar(this), "menuBar");
-    mnsorted = named(new QMenu(QStringLiteral("Sorted"), this), "mnsorted");
-    mnusortedyes = item(this, "mnusortedyes", QStringLiteral("Yes"));
-    mnusortedno = item(this, "mnusortedno", QStringLiteral("No"));
+    mnsorted = named(new QMenu(QStringLiteral("&Sorted"), this), "mnsorted");
+    mnusortedyes = item(this, "mnusortedyes", QStringLiteral("&Yes"));
+    mnusortedno = item(this, "mnusortedno", QStringLiteral("&No"));
     for (QAction* a : {mnusortedyes, mnusortedno}) {
         a->setCheckable(true);
         mnsorted->addAction(a);
     }
     mnusortedno->setChecked(true);
     menuBar->addMenu(mnsorted);
-    mnuLM = item(this, "mnuLM", QStringLiteral("Main Balls"));
+    mnuLM = item(this, "mnuLM", QStringLiteral("&Main Balls"));
     mnuTSB = item(this, "mnuTSB", QString());
     mnuBoth = item(this, "mnuBoth", QString());
     menuBar->addAction(mnuLM);
     menuBar->addAction(mnuTSB);
     menuBar->addAction(mnuBoth);
-    mnuScale = named(new QMenu(QStringLiteral("Scale"), this), "mnuScale");
-    mnuWider = item(this, "mnuWider", QStringLiteral("Wider"));
-    mnuNarrower = item(this, "mnuNarrower", QStringLiteral("Narrower"));
+    mnuScale = named(new QMenu(QStringLiteral("S&cale"), this), "mnuScale");
+    mnuWider = item(this, "mnuWider", QStringLiteral("&Wider"));
+    mnuNarrower = item(this, "mnuNarrower", QStringLiteral("&Narrower"));
     mnuScale->addAction(mnuWider);
     mnuScale->addAction(mnuNarrower);
     menuBar->addMenu(mnuScale);
@@ -150,7 +151,7 @@ void Form4::Form_Load() {
     scalestep_ = 1;
     m1().statsmode = 1;
     setWindowTitle(QStringLiteral("Draw Statistics for ") + m1().gamename);
-    mnuLM->setText(QStringLiteral("Main Balls"));
+    mnuLM->setText(QStringLiteral("&Main Balls"));
     const Module1& m = m1();
     if (m.bonuspool == 0 && m.bonusdrawn == 0) {
         mnuTSB->setVisible(false);
@@ -158,12 +159,12 @@ void Form4::Form_Load() {
         mnuLM->setVisible(false);
     } else if (m.bonuspool == 0 && m.bonusdrawn == 1) {
         mnuTSB->setVisible(true);
-        mnuTSB->setText(extraName());
+        platform::setDataCaption(mnuTSB, extraName());
         mnuBoth->setVisible(true);
-        mnuBoth->setText(QStringLiteral("Main and ") + extraName());
+        platform::setDataCaption(mnuBoth, QStringLiteral("Main and ") + extraName());
     } else if (m.bonuspool > 0) {
         mnuTSB->setVisible(true);
-        mnuTSB->setText(extraName());
+        platform::setDataCaption(mnuTSB, extraName());
         mnuBoth->setVisible(false);
     }
     mnuLM_Click();

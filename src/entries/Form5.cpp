@@ -185,6 +185,10 @@ void Form5::Command5_Click() {
     for (QLineEdit* box : Text1) {
         box->clear();
     }
+    // The player types the next entry from its first number.
+    if (!Text1[0]->isHidden()) {
+        Text1[0]->setFocus();
+    }
 }
 
 void Form5::setButtonsEnabled(bool enabled) {

@@ -30,35 +30,35 @@ void Pick3::buildMenus() {
     menuBar = named(new QMenuBar(this), "menuBar");
 
     mnuFile = submenu(this, "mnuFile", QStringLiteral("&File"));
-    mnuDelete = menuItem(mnuFile, "mnuDelete", QStringLiteral("Entry File Deletion"));
+    mnuDelete = menuItem(mnuFile, "mnuDelete", QStringLiteral("&Entry File Deletion"));
     mnuBoth =
-        menuItem(mnuFile, "mnuBoth", QStringLiteral("Save Current Entry as Both Day and Night"));
+        menuItem(mnuFile, "mnuBoth", QStringLiteral("&Save Current Entry as Both Day and Night"));
     menuBar->addMenu(mnuFile);
 
-    MnuDraw = submenu(this, "MnuDraw", QStringLiteral("Select Draw Time"));
-    MnuDay = menuItem(MnuDraw, "MnuDay", QStringLiteral("Day"), true);
-    mnuEvening = menuItem(MnuDraw, "mnuEvening", QStringLiteral("Evening"), true);
+    MnuDraw = submenu(this, "MnuDraw", QStringLiteral("Select Draw &Time"));
+    MnuDay = menuItem(MnuDraw, "MnuDay", QStringLiteral("&Day"), true);
+    mnuEvening = menuItem(MnuDraw, "mnuEvening", QStringLiteral("&Evening"), true);
     menuBar->addMenu(MnuDraw);
 
-    mnuStand = submenu(this, "mnuStand", QStringLiteral("Standing Entry"));
-    mnuStandSave = menuItem(mnuStand, "mnuStandSave", QStringLiteral("Save as Standing Enty"));
-    mnuStandOpen = menuItem(mnuStand, "mnuStandOpen", QStringLiteral("Open Standing Entry"));
+    mnuStand = submenu(this, "mnuStand", QStringLiteral("&Standing Entry"));
+    mnuStandSave = menuItem(mnuStand, "mnuStandSave", QStringLiteral("&Save as Standing Enty"));
+    mnuStandOpen = menuItem(mnuStand, "mnuStandOpen", QStringLiteral("&Open Standing Entry"));
     menuBar->addMenu(mnuStand);
 
-    mnusg = submenu(this, "mnusg", QStringLiteral("Show Number Distribution"));
-    mnusg1 = menuItem(mnusg, "mnusg1", QStringLiteral("1st Number"), true);
-    mnusg2 = menuItem(mnusg, "mnusg2", QStringLiteral("2nd Number"), true);
-    mnusg3 = menuItem(mnusg, "mnusg3", QStringLiteral("3rd Number"), true);
-    mnusg4 = menuItem(mnusg, "mnusg4", QStringLiteral("4th Number"), true);
+    mnusg = submenu(this, "mnusg", QStringLiteral("Show &Number Distribution"));
+    mnusg1 = menuItem(mnusg, "mnusg1", QStringLiteral("&1st Number"), true);
+    mnusg2 = menuItem(mnusg, "mnusg2", QStringLiteral("&2nd Number"), true);
+    mnusg3 = menuItem(mnusg, "mnusg3", QStringLiteral("&3rd Number"), true);
+    mnusg4 = menuItem(mnusg, "mnusg4", QStringLiteral("&4th Number"), true);
     mnusgItems = {mnusg1, mnusg2, mnusg3, mnusg4};
     mnusg1->setChecked(true);
     menuBar->addMenu(mnusg);
 
-    mnuHistory = menuBar->addAction(QStringLiteral("Draw History"));
+    mnuHistory = menuBar->addAction(QStringLiteral("&Draw History"));
     mnuHistory->setObjectName(QStringLiteral("mnuHistory"));
-    mnup34morestats = menuBar->addAction(QStringLiteral("More Stats"));
+    mnup34morestats = menuBar->addAction(QStringLiteral("&More Stats"));
     mnup34morestats->setObjectName(QStringLiteral("mnup34morestats"));
-    mnuExit = menuBar->addAction(QStringLiteral("Close"));
+    mnuExit = menuBar->addAction(QStringLiteral("&Close"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
 }
 

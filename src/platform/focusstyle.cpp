@@ -25,6 +25,22 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     painter->restore();
 }
 
+void FocusStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const {
+    // Some styles highlight a bar's item only while its menu is open: with the keyboard in the
+    // bar and no menu open yet, the active one is drawn as if it were.
+    if (element == CE_MenuBarItem && (option->state & State_Selected) && widget != nullptr &&
+        widget->hasFocus()) {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+            QStyleOptionMenuItem active = *item;
+            active.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &active, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
 void showFocusEverywhere(QApplication& application) {
     // The application owns its style, and each proxy the style below it.
     application.setStyle(new FocusStyle(new ButtonRoomStyle));

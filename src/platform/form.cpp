@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include "platform/windows.h"
@@ -14,6 +18,12 @@ namespace platform {
 
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(name);
+    // Disabling the window for a child clears its focus: remember where it was before that.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && now->window() == this) {
+            lastFocus_ = now;
+        }
+    });
 }
 
 void Form::closeBox() {
@@ -52,6 +62,9 @@ void Form::handBackAndUnload(HandBack how) {
     if (QWidget* back = opener()) {
         if (how != HandBack::RaiseOnly) {
             back->setEnabled(true);
+            if (auto* form = qobject_cast<Form*>(back)) {
+                form->restoreFocus();
+            }
         }
         if (how != HandBack::EnableOnly) {
             Windows::bringToFront(back);
@@ -61,6 +74,14 @@ void Form::handBackAndUnload(HandBack how) {
         *doneFlag_ = doneValue_;
     }
     Windows::unload(this);
+}
+
+void Form::restoreFocus() {
+    // Set before the window is active again, it is where the activation puts the focus; a
+    // control that went meanwhile leaves that to the window.
+    if (lastFocus_ != nullptr) {
+        lastFocus_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Form::closeEvent(QCloseEvent* event) {
@@ -104,6 +125,23 @@ bool Form::clickForEnter() {
     return true;
 }
 
+bool Form::focusMenuBar() {
+    auto* bar = findChild<QMenuBar*>();
+    if (bar == nullptr || !bar->isVisible() || !bar->isEnabled()) {
+        return false;
+    }
+    // The bar takes the keyboard on a lone Alt pressed and released; it has no call of its own
+    // for that. The event of a modifier's own key reports that modifier flipped, as the system's
+    // does: an Alt press with none held reads as Alt held.
+    QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
+    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    press.ignore();  // unclaimed, as the system sends it, so it reaches the bar's window
+    QCoreApplication::sendEvent(target, &press);
+    QCoreApplication::sendEvent(target, &release);
+    return true;
+}
+
 void Form::keyPressEvent(QKeyEvent* event) {
     // Reached only when the focused control has no use for the key, as in a dialog.
     if (escapeCloses_ && event->matches(QKeySequence::Cancel)) {
@@ -113,7 +151,41 @@ void Form::keyPressEvent(QKeyEvent* event) {
     if (isEnter(event) && clickForEnter()) {
         return;
     }
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && focusMenuBar()) {
+        return;
+    }
     QWidget::keyPressEvent(event);
+}
+
+namespace {
+
+// The chosen option of the group `option` belongs to (Qt gives no focus to one the player
+// cannot reach).
+QAbstractButton* chosenOption(const QRadioButton* option) {
+    if (option->group() != nullptr) {
+        return option->group()->checkedButton();
+    }
+    for (auto* other :
+         option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        if (other->isChecked()) {
+            return other;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool Form::focusNextPrevChild(bool next) {
+    const bool moved = QWidget::focusNextPrevChild(next);
+    // Tab enters a group of options at the chosen one; the arrow keys then move the choice.
+    if (auto* option = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        option != nullptr && option->window() == this) {
+        if (QAbstractButton* chosen = chosenOption(option)) {
+            chosen->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        }
+    }
+    return moved;
 }
 
 }  // namespace platform

@@ -2,8 +2,10 @@
 // The base of every window and the contract every window keeps: it is known by its name, has a
 // load handler, and has one Close (or Cancel) path that its buttons, the title bar's close box
 // and Escape all run. That path ends in handBackAndUnload(): control goes back to the opener,
-// the flag the opener waits on is set, and the window goes. The keyboard works as in a dialog:
-// Enter clicks the focused button (or else the default button), Escape runs Close.
+// with the focus on the control the player left it on, the flag the opener waits on is set, and
+// the window goes. The keyboard works as in a dialog: Enter clicks the focused button (or else
+// the default button), Escape runs Close, Tab enters a group of options at the chosen one, and
+// F10 puts the focus in the menu bar as Alt does.
 #include <QAnyStringView>
 #include <QPointer>
 #include <QString>
@@ -47,11 +49,14 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     friend class Windows;
     QWidget* opener() const;
     bool clickForEnter();
+    bool focusMenuBar();
+    void restoreFocus();
 
     QString openerName_;
     QPointer<QWidget> openerWindow_;
@@ -60,6 +65,8 @@ private:
     bool doneValue_ = true;
     bool escapeCloses_ = true;
     bool unloading_ = false;
+    // Disabling a window takes its focus away; this is where it was.
+    QPointer<QWidget> lastFocus_;
 };
 
 // Gives a control its name as the code knows it, so tests find it with findChild by that name.

@@ -14,4 +14,9 @@ QAction* menuItem(QMenu* menu, QAnyStringView name, const QString& caption, bool
 // A menu to add to a menu bar or to another menu; its own action carries the name too.
 QMenu* submenu(QWidget* parent, QAnyStringView name, const QString& caption);
 
+// Gives an item a caption that comes from the player's data (a game's or an extra ball's name):
+// an `&` in it is shown as it stands, and its first letter that no other item of its menus has
+// for Alt becomes its own (preferring the start of a word); with none left it has no Alt letter.
+void setDataCaption(QAction* item, const QString& text);
+
 }  // namespace platform

@@ -30,7 +30,7 @@ PrintManager::PrintManager(QWidget* parent) : platform::Form(kName, parent) {
 
 void PrintManager::buildControls() {
     menuBar = named(new QMenuBar(this), "menuBar");
-    mnuEditConfig = menuBar->addAction(QStringLiteral("Edit Configuration"));
+    mnuEditConfig = menuBar->addAction(QStringLiteral("&Edit Configuration"));
     mnuEditConfig->setObjectName(QStringLiteral("mnuEditConfig"));
 
     Frame2 =

@@ -24,6 +24,11 @@ void oneOf(QWidget* parent, std::initializer_list<QAction*> items) {
     }
 }
 
+// 3 to 9 by their digit, 10 by its 0.
+QString boardCountCaption(int n) {
+    return n < 10 ? u'&' + QString::number(n) : QStringLiteral("1&0");
+}
+
 QAction* command(QMenuBar* bar, const char* name, const QString& caption) {
     QAction* a = bar->addAction(caption);
     a->setObjectName(QString::fromLatin1(name));
@@ -44,82 +49,82 @@ configure::configure(QWidget* parent) : platform::Form(kName, parent) {
 void configure::buildMenus() {
     menuBar = named(new QMenuBar(this), "menuBar");
 
-    mnuSelectGame = submenu(this, "mnuSelectGame", QStringLiteral("Configure"));
+    mnuSelectGame = submenu(this, "mnuSelectGame", QStringLiteral("&Configure"));
     mnuConfigMain = menuItem(mnuSelectGame, QStringLiteral("mnuConfigMain"),
-                             QStringLiteral("Main Balls"), true);
+                             QStringLiteral("&Main Balls"), true);
     mnuConfigMain->setChecked(true);
     mnuConfigExtra = menuItem(mnuSelectGame, QStringLiteral("mnuConfigExtra"),
                               QStringLiteral("Extra balls"), true);
     mnuSelectGame->addSeparator();
     mnuClearKill = menuItem(mnuSelectGame, QStringLiteral("mnuClearKill"),
-                            QStringLiteral("Clear All File Settings"));
+                            QStringLiteral("&Clear All File Settings"));
     menuBar->addMenu(mnuSelectGame);
 
-    mnuNumber = submenu(this, "mnuNumber", QStringLiteral("No. of Boards"));
+    mnuNumber = submenu(this, "mnuNumber", QStringLiteral("&No. of Boards"));
     for (int n = 3; n <= 10; ++n) {
         mnuCount[static_cast<std::size_t>(n - 3)] =
-            menuItem(mnuNumber, QStringLiteral("mnu%1").arg(n), QString::number(n), true);
+            menuItem(mnuNumber, QStringLiteral("mnu%1").arg(n), boardCountCaption(n), true);
     }
     mnuCount[0]->setChecked(true);
     menuBar->addMenu(mnuNumber);
 
-    mnuSelectBoard = submenu(this, "mnuSelectBoard", QStringLiteral("Board"));
+    mnuSelectBoard = submenu(this, "mnuSelectBoard", QStringLiteral("&Board"));
     for (int k = 1; k <= 10; ++k) {
         const QChar letter(u'A' + k - 1);
         mnuBoards[static_cast<std::size_t>(k - 1)] =
             menuItem(mnuSelectBoard, QStringLiteral("mnug1b") + letter.toLower(),
-                     QStringLiteral("Board ") + letter, true);
+                     QStringLiteral("Board &") + letter, true);
     }
     mnuBoards[0]->setChecked(true);
     menuBar->addMenu(mnuSelectBoard);
 
-    mnulineor = submenu(this, "mnulineor", QStringLiteral("Orientation"));
-    mnuMainOrientation = submenu(this, "mnuMainOrientation", QStringLiteral("Main"));
+    mnulineor = submenu(this, "mnulineor", QStringLiteral("&Orientation"));
+    mnuMainOrientation = submenu(this, "mnuMainOrientation", QStringLiteral("&Main"));
     mnuVerticalMain = menuItem(mnuMainOrientation, QStringLiteral("mnuVerticalMain"),
-                               QStringLiteral("Vertical"), true);
+                               QStringLiteral("&Vertical"), true);
     mnuVerticalMain->setChecked(true);
     mnuHorizontalMain = menuItem(mnuMainOrientation, QStringLiteral("mnuHorizontalMain"),
-                                 QStringLiteral("Horizontal"), true);
-    mnuExtaOrientation = submenu(this, "mnuExtaOrientation", QStringLiteral("Extra"));
+                                 QStringLiteral("&Horizontal"), true);
+    mnuExtaOrientation = submenu(this, "mnuExtaOrientation", QStringLiteral("&Extra"));
     mnuVerticalExtra = menuItem(mnuExtaOrientation, QStringLiteral("mnuVerticalExtra"),
-                                QStringLiteral("Vertical"), true);
+                                QStringLiteral("&Vertical"), true);
     mnuVerticalExtra->setChecked(true);
     mnuHorizontalExtra = menuItem(mnuExtaOrientation, QStringLiteral("mnuHorizontalExtra"),
-                                  QStringLiteral("Horizontal"), true);
+                                  QStringLiteral("&Horizontal"), true);
     mnulineor->addMenu(mnuMainOrientation);
     mnulineor->addMenu(mnuExtaOrientation);
     menuBar->addMenu(mnulineor);
 
-    mnuLine = submenu(this, "mnuLine", QStringLiteral("Line"));
-    mnuwidth = submenu(this, "mnuwidth", QStringLiteral("Line Width"));
-    mnuThin = menuItem(mnuwidth, QStringLiteral("mnuThin"), QStringLiteral("Thin"), true);
-    mnuRecom = menuItem(mnuwidth, QStringLiteral("mnuRecom"), QStringLiteral("Recommeded"), true);
+    mnuLine = submenu(this, "mnuLine", QStringLiteral("&Line"));
+    mnuwidth = submenu(this, "mnuwidth", QStringLiteral("Line &Width"));
+    mnuThin = menuItem(mnuwidth, QStringLiteral("mnuThin"), QStringLiteral("&Thin"), true);
+    mnuRecom = menuItem(mnuwidth, QStringLiteral("mnuRecom"), QStringLiteral("&Recommeded"), true);
     mnuRecom->setChecked(true);
-    mnuThick = menuItem(mnuwidth, QStringLiteral("mnuThick"), QStringLiteral("Thick"), true);
-    mnuLength = submenu(this, "mnuLength", QStringLiteral("Line Length"));
-    mnuShort = menuItem(mnuLength, QStringLiteral("mnuShort"), QStringLiteral("Short"), true);
-    mnuMedium = menuItem(mnuLength, QStringLiteral("mnuMedium"), QStringLiteral("Medium"), true);
+    mnuThick = menuItem(mnuwidth, QStringLiteral("mnuThick"), QStringLiteral("T&hick"), true);
+    mnuLength = submenu(this, "mnuLength", QStringLiteral("Line &Length"));
+    mnuShort = menuItem(mnuLength, QStringLiteral("mnuShort"), QStringLiteral("&Short"), true);
+    mnuMedium = menuItem(mnuLength, QStringLiteral("mnuMedium"), QStringLiteral("&Medium"), true);
     mnuMedium->setChecked(true);
-    mnuLong = menuItem(mnuLength, QStringLiteral("mnuLong"), QStringLiteral("Long"), true);
+    mnuLong = menuItem(mnuLength, QStringLiteral("mnuLong"), QStringLiteral("&Long"), true);
     mnuLine->addMenu(mnuwidth);
     mnuLine->addMenu(mnuLength);
     menuBar->addMenu(mnuLine);
 
-    mnuSuggest = command(menuBar, "mnuSuggest", QStringLiteral("Suggest"));
-    mnuRetrieve = command(menuBar, "mnuRetrieve", QStringLiteral("Retrieve"));
-    mnuSave = command(menuBar, "mnuSave", QStringLiteral("Save"));
+    mnuSuggest = command(menuBar, "mnuSuggest", QStringLiteral("S&uggest"));
+    mnuRetrieve = command(menuBar, "mnuRetrieve", QStringLiteral("&Retrieve"));
+    mnuSave = command(menuBar, "mnuSave", QStringLiteral("&Save"));
 
-    mnuPrint = submenu(this, "mnuPrint", QStringLiteral("Print"));
+    mnuPrint = submenu(this, "mnuPrint", QStringLiteral("&Print"));
     mnuPrintCurrent =
-        menuItem(mnuPrint, QStringLiteral("mnuPrintCurrent"), QStringLiteral("Current"));
-    mnuPrintAll = menuItem(mnuPrint, QStringLiteral("mnuPrintAll"), QStringLiteral("All"));
+        menuItem(mnuPrint, QStringLiteral("mnuPrintCurrent"), QStringLiteral("&Current"));
+    mnuPrintAll = menuItem(mnuPrint, QStringLiteral("mnuPrintAll"), QStringLiteral("&All"));
     mnuPrint->addSeparator();
     mnuPrinterSelection = menuItem(mnuPrint, QStringLiteral("mnuPrinterSelection"),
-                                   QStringLiteral("Printer Selection"));
+                                   QStringLiteral("&Printer Selection"));
     menuBar->addMenu(mnuPrint);
 
-    mnuAdjust = command(menuBar, "mnuAdjust", QStringLiteral("Adjust"));
-    mnuExit = command(menuBar, "mnuExit", QStringLiteral("Exit"));
+    mnuAdjust = command(menuBar, "mnuAdjust", QStringLiteral("&Adjust"));
+    mnuExit = command(menuBar, "mnuExit", QStringLiteral("E&xit"));
 
     oneOf(this, {mnuConfigMain, mnuConfigExtra});
     oneOf(this, {mnuVerticalMain, mnuHorizontalMain});

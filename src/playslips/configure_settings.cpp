@@ -1,6 +1,7 @@
 // Loading the window, and the settings file: Retrieve, Save and Clear All File Settings.
 #include "app/module1routines.h"
 #include "platform/application.h"
+#include "platform/menus.h"
 #include "platform/messagebox.h"
 #include "playslips/configure.h"
 #include "playslips/logic/playslipnumbers.h"
@@ -31,7 +32,7 @@ void configure::loadSettings() {
     Module1& m = m1();
     checkOnly({mnuConfigMain, mnuConfigExtra}, mnuConfigMain);
     showBallSet(BallSet::Main);
-    mnuConfigExtra->setText(m.extraballname);
+    platform::setDataCaption(mnuConfigExtra, m.extraballname);
     m.slipmode = QStringLiteral("Main Balls");
     // The check marks and the values they stand for are set together, so a Save after Clear All
     // stores what the menus show.

@@ -22,9 +22,9 @@ RDL::RDL(QWidget* parent) : platform::Form(kName, parent) {
     setWindowTitle(QStringLiteral("Results Downloader"));
 
     menuBar = named(new QMenuBar(this), "menuBar");
-    mnuCBO = named(menuBar->addMenu(QStringLiteral("Check Before Overwriting")), "mnuCBO");
-    mnuYes = named(mnuCBO->addAction(QStringLiteral("Yes")), "mnuYes");
-    mnuNo = named(mnuCBO->addAction(QStringLiteral("No")), "mnuNo");
+    mnuCBO = named(menuBar->addMenu(QStringLiteral("&Check Before Overwriting")), "mnuCBO");
+    mnuYes = named(mnuCBO->addAction(QStringLiteral("&Yes")), "mnuYes");
+    mnuNo = named(mnuCBO->addAction(QStringLiteral("&No")), "mnuNo");
     auto* answers = new QActionGroup(this);
     for (QAction* a : {mnuYes, mnuNo}) {
         a->setCheckable(true);

@@ -40,10 +40,10 @@ TEST_F(Form1Startup, DefinedSlotsNameTheirOptionsAndMenuItems) {
     writeGame(3, undefined);
     Form1& form = start();
     EXPECT_EQ(form.Option2->text(), QStringLiteral("Lotto"));
-    EXPECT_EQ(form.mnuName2->text(), QStringLiteral("Lotto"));
+    EXPECT_EQ(form.mnuName2->text().remove(u'&'), QStringLiteral("Lotto"));
     EXPECT_TRUE(form.Option2->isEnabledTo(&form));
     EXPECT_EQ(form.Option3->text(), QStringLiteral("Game3"));
-    EXPECT_EQ(form.mnuName3->text(), QStringLiteral("Game3"));
+    EXPECT_EQ(form.mnuName3->text().remove(u'&'), QStringLiteral("Game3"));
     EXPECT_FALSE(form.Option3->isEnabledTo(&form));
 }
 

@@ -309,9 +309,10 @@ TEST_F(Launchers, HelpOpensTheHelpFileOfTheDataFolder) {
 TEST_F(Launchers, HelpWithoutAnApplicationForItSaysSo) {
     Form1& main = startWithLotto();
     shellOpenResult = platform::kNoAssociation;
-    messages().expect(
-        "The help file is windows html help. You cannot read files of this type as you have no "
-        "application to read these file types.");
+    messages().expect(QStringLiteral("The help is a set of web pages in %1. No program to open "
+                                     "web pages was found: install a web browser, or open "
+                                     "index.html there.")
+                          .arg(file("help")));
     main.mnuHelp_Click();
 }
 

@@ -226,7 +226,7 @@ TEST_P(SetupGameDamagedName, LoadsAsUndefinedAndNamesNoFileOutsideTheDataFolder)
     Form1& form = start();
     EXPECT_EQ(form.Option1->text(), QStringLiteral("Game1"));
     EXPECT_FALSE(form.Option1->isEnabledTo(&form));
-    EXPECT_EQ(form.mnuName1->text(), QStringLiteral("Game1"));
+    EXPECT_EQ(form.mnuName1->text().remove(u'&'), QStringLiteral("Game1"));
     EXPECT_FALSE(form.Frame3->isEnabledTo(&form));
     EXPECT_FALSE(form.Frame5->isEnabledTo(&form));
     EXPECT_TRUE(m1().gamename.isEmpty());

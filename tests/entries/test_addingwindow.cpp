@@ -123,6 +123,21 @@ TEST_F(AddingWindow, AutoTabFromTheLastBoxOfAShortGameGoesToAdd) {
     EXPECT_EQ(w.focusWidget(), w.Text1[3]);
 }
 
+TEST_F(AddingWindow, ClearEmptiesTheBoxesAndPutsTheFocusInTheFirst) {
+    Form1& form = startGame(4, 49);
+    Form5& w = open(form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (const char* number : {"40", "07", "12"}) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(number));
+    }
+    w.Command5->setFocus();
+    QTest::keyClick(w.Command5, Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), w.Text1[0]);
+    for (const QLineEdit* box : w.Text1) {
+        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    }
+}
+
 TEST_F(AddingWindow, TypingTheEntryThenEnterOnAddAppendsIt) {
     Form1& form = startGame(4, 49);
     Form5& w = open(form);

@@ -113,8 +113,8 @@ TEST_F(Form4Test, TheExtraChartsCountTheExtraAloneOrWithTheMainBalls) {
     Form4& w = open(main);
     EXPECT_TRUE(w.mnuTSB->isVisible());
     EXPECT_TRUE(w.mnuBoth->isVisible());
-    EXPECT_EQ(w.mnuTSB->text(), QStringLiteral("Powerball"));
-    EXPECT_EQ(w.mnuBoth->text(), QStringLiteral("Main and Powerball"));
+    EXPECT_EQ(w.mnuTSB->text().remove(u'&'), QStringLiteral("Powerball"));
+    EXPECT_EQ(w.mnuBoth->text().remove(u'&'), QStringLiteral("Main and Powerball"));
     w.mnuBoth_Click();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Draw Statistics for Lotto Main and Powerball"));
     EXPECT_EQ(m1().statsmode, 2);

@@ -1,10 +1,13 @@
 // The focus shown on every control: a picture button takes it and answers the keyboard, a
-// focused list's frame takes the highlight colour, and focus given by code is shown too.
+// focused list's frame takes the highlight colour, focus given by code is shown too, and a menu
+// bar that Alt gave the keyboard shows its active menu.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -73,4 +76,39 @@ TEST_F(FocusShown, FocusGivenByCodeIsShownAsTheKeyboardsIs) {
     window.setAttribute(Qt::WA_KeyboardFocusChange, false);  // as after a mouse click
     second->setFocus();
     EXPECT_TRUE(window.testAttribute(Qt::WA_KeyboardFocusChange));
+}
+
+TEST_F(FocusShown, AltShowsTheActiveMenuOfTheBarHighlighted) {
+    QWidget window;
+    auto* bar = new QMenuBar(&window);
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Open"));
+    bar->addMenu(QStringLiteral("&Help"));
+    auto* button = new QPushButton(QStringLiteral("Button"), &window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setMenuBar(bar);
+    layout->addWidget(button);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    button->setFocus();
+    const QColor highlight = bar->palette().color(QPalette::Highlight);
+    const auto highlighted = [&](QAction* menu) {
+        const QImage shot = bar->grab(bar->actionGeometry(menu)).toImage();
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                if (shot.pixelColor(x, y) == highlight) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(highlighted(file->menuAction()));
+    QTest::keyClick(button, Qt::Key_Alt, Qt::AltModifier);
+    ASSERT_TRUE(bar->hasFocus());
+    ASSERT_EQ(bar->activeAction(), file->menuAction());
+    EXPECT_TRUE(highlighted(file->menuAction()));
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_FALSE(highlighted(file->menuAction()));
+    EXPECT_TRUE(highlighted(bar->activeAction()));
 }

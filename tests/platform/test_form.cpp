@@ -3,11 +3,16 @@
 // Enter clicks.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "platform/events.h"
 #include "platform/form.h"
@@ -108,6 +113,66 @@ INSTANTIATE_TEST_SUITE_P(
                       HandBackCase{"RaiseOnly", true, HandBack::RaiseOnly, false, true},
                       HandBackCase{"EnableOnly", true, HandBack::EnableOnly, true, false}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(WindowContract, TheOpenerGetsItsFocusBackOnTheControlItWasOn) {
+    auto* first = new QPushButton(QStringLiteral("First"), opener);
+    auto* second = new QPushButton(QStringLiteral("Second"), opener);
+    auto* third = new QPushButton(QStringLiteral("Third"), opener);
+    for (QPushButton* b : {first, second, third}) {
+        b->show();
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(opener));
+    for (QPushButton* left : {second, third}) {
+        left->setFocus();
+        Child& child = openChild();
+        child.setOpener(QStringLiteral("Opener"));
+        child.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&child));
+        const bool goes = left == third;
+        if (goes) {
+            delete third;  // the control it was on went while the child was open
+        }
+        child.Command1->click();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(opener));
+        EXPECT_EQ(QApplication::focusWidget(), goes ? first : second);
+    }
+}
+
+// Tab from a button before a group of options, whose second option is chosen.
+enum class Options { OfOneFrame, ChosenHidden, OneGroupInTwoFrames };
+
+TEST_F(WindowContract, TabEntersAGroupOfOptionsAtTheChosenOne) {
+    for (const Options options :
+         {Options::OfOneFrame, Options::ChosenHidden, Options::OneGroupInTwoFrames}) {
+        platform::Form window(QStringLiteral("Options"));
+        auto* before = new QPushButton(QStringLiteral("Before"), &window);
+        const std::array<QWidget*, 2> frames{new QWidget(&window), new QWidget(&window)};
+        const bool twoFrames = options == Options::OneGroupInTwoFrames;
+        auto* first = new QRadioButton(QStringLiteral("First"), frames[0]);
+        auto* chosen = new QRadioButton(QStringLiteral("Chosen"), frames[twoFrames ? 1 : 0]);
+        auto* group = new QButtonGroup(&window);
+        if (twoFrames) {
+            group->addButton(first);
+            group->addButton(chosen);
+        }
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        for (QWidget* frame : frames) {
+            frame->setLayout(new QVBoxLayout);
+            layout->addWidget(frame);
+        }
+        first->parentWidget()->layout()->addWidget(first);
+        chosen->parentWidget()->layout()->addWidget(chosen);
+        chosen->setChecked(true);
+        chosen->setVisible(options != Options::ChosenHidden);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), options == Options::ChosenHidden ? first : chosen)
+            << static_cast<int>(options);
+    }
+}
 
 enum class ClosePath { Button, CloseBox, Escape };
 

@@ -64,7 +64,7 @@ TEST_F(Configure, OpensOnBoardAOfTheMainSet) {
     }
     EXPECT_EQ(w.Label1[48]->text(), "49");
     EXPECT_EQ(w.Label1[0]->font().pointSize(), 12);
-    EXPECT_EQ(w.mnuConfigExtra->text(), "Bonus Ball");
+    EXPECT_EQ(w.mnuConfigExtra->text().remove(u'&'), "Bonus Ball");
     EXPECT_TRUE(w.mnuConfigExtra->isEnabled());
     for (const char* on : {"mnuConfigMain", "mnu3", "mnug1ba", "mnuVerticalMain",
                            "mnuVerticalExtra", "mnuRecom", "mnuMedium"}) {
