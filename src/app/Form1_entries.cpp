@@ -106,10 +106,8 @@ void Form1::listselection() {
     if (n > 0) {
         Text2->setText(QString::number(n));
     }
-    if (file.damaged(DrawKind::Entries)) {
-        noteDamagedEntryFile(m1().selectionfile);
-        tellDamagedFiles();
-    }
+    noteDamage(m1().selectionfile, file, DrawKind::Entries);
+    tellDamagedFiles();
 }
 
 void Form1::DTPicker2_Change() {
