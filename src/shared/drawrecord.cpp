@@ -90,18 +90,24 @@ QString damagedFileReason(const QString& path, DrawKind kind) {
     return QStringLiteral("%1 \"%2\" is damaged.").arg(what, QDir::toNativeSeparators(path));
 }
 
-QString drawFileRefusal(const QString& path, DrawKind kind) {
+namespace {
+
+// Whether the file at `path` is damaged, reading record 1 and the counted records only; nullopt,
+// with the reason, when it is there but cannot be read. A missing file is sound.
+std::optional<bool> damagedOnDisk(const QString& path, DrawKind kind, QString& error) {
     const QFileInfo info(path);
     if (!info.exists()) {
-        return {};
+        return false;
     }
     // Opening anything else (a FIFO) could wait for ever.
     if (!info.isFile()) {
-        return QStringLiteral("%1 is not a file").arg(path);
+        error = QStringLiteral("%1 is not a file").arg(path);
+        return std::nullopt;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return file.errorString();
+        error = file.errorString();
+        return std::nullopt;
     }
     const qint64 size = file.size();
     QByteArray head = file.read(DrawRecord::kSize);
@@ -111,10 +117,27 @@ QString drawFileRefusal(const QString& path, DrawKind kind) {
         const qint64 counted = narrowCount(stored, size / DrawRecord::kSize);
         head += file.read(std::max<qint64>(counted - 1, 0) * DrawRecord::kSize);
         if (head.size() < counted * DrawRecord::kSize) {
-            return file.errorString();
+            error = file.errorString();
+            return std::nullopt;
         }
     }
-    return drawRecordsDamaged(size, head, kind) ? damagedFileReason(path, kind) : QString();
+    return drawRecordsDamaged(size, head, kind);
+}
+
+}  // namespace
+
+bool drawFileDamaged(const QString& path, DrawKind kind) {
+    QString error;
+    return damagedOnDisk(path, kind, error).value_or(false);
+}
+
+QString drawFileRefusal(const QString& path, DrawKind kind) {
+    QString error;
+    const std::optional<bool> damaged = damagedOnDisk(path, kind, error);
+    if (!damaged) {
+        return error;
+    }
+    return *damaged ? damagedFileReason(path, kind) : QString();
 }
 
 bool writeDrawFile(const QString& path, const QByteArray& bytes, DrawKind kind, QString* error) {

@@ -41,6 +41,9 @@ bool drawRecordsDamaged(qint64 fileSize, const QByteArray& head, DrawKind kind);
 
 // What a refusal to write onto a damaged file says, naming it.
 QString damagedFileReason(const QString& path, DrawKind kind);
+// Whether the file at `path` is damaged (DrawImage::damaged), reading no more than record 1 and
+// the counted records. A missing file, or one that cannot be read, is not.
+bool drawFileDamaged(const QString& path, DrawKind kind);
 // Why nothing may be written onto the file at `path`: it is there but cannot be read, or it is
 // damaged (damagedFileReason). Empty for a sound file and for a missing one. Reads no more than
 // record 1 and the counted records.
