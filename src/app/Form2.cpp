@@ -12,7 +12,6 @@
 #include "shared/numbertext.h"
 #include "shared/recordfile.h"
 #include "shared/resultshistory.h"
-#include "shared/safefile.h"
 #include "shared/textforms.h"
 
 using platform::twipsToPixels;
@@ -155,8 +154,8 @@ void Form2::Command1_Click() {
     // A damaged history is left as it is: saving would overwrite its first draw or count
     // records the file does not hold.
     if (history->damaged()) {
-        platform::msgBox(
-            QStringLiteral("The draw could not be saved. The results history is damaged."));
+        platform::msgBox(QStringLiteral("The draw could not be saved. %1")
+                             .arg(damagedFileReason(path, DrawKind::Results)));
         return;
     }
     if (history->count() >= kMaxRecordCount) {
@@ -170,7 +169,7 @@ void Form2::Command1_Click() {
     draw.month = static_cast<qint16>(main.DTPicker1->Month());
     draw.year = static_cast<qint16>(main.DTPicker1->Year());
     history->insert(draw);
-    if (!writeWholeFile(path, history->bytes(), &error)) {
+    if (!writeDrawFile(path, history->bytes(), DrawKind::Results, &error)) {
         platform::msgBox(QStringLiteral("The draw could not be saved. %1").arg(error).trimmed());
         return;
     }
