@@ -180,6 +180,18 @@ TEST_F(EntryFiles, AStandingEntryThatCannotBeWrittenIsReported) {
     EXPECT_TRUE(QFileInfo(file("StandLotto.lot")).isDir());
 }
 
+TEST_F(EntryFiles, ADamagedStandingEntryIsNeverSavedOver) {
+    Form1& form = startGame(6, 49, 26);
+    const QByteArray damaged = entryFile({kA, kB}).left(40);
+    writeFile("StandLotto.lot", damaged);
+    listDated(form, {kA});
+    messages().expect(QStringLiteral("The standing entry could not be saved. The entry file \"%1\" "
+                                     "is damaged.")
+                          .arg(file("StandLotto.lot")));
+    form.mnustandcreate_Click();
+    EXPECT_EQ(readFile("StandLotto.lot"), damaged);
+}
+
 TEST_F(EntryFiles, TheKindIsToldFromTheFileNameNotTheFolder) {
     Form1& form = startGame(6, 49, 26);
     const QString folder = file("jean-luc-Standard");

@@ -3,6 +3,9 @@
 
 #include <optional>
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 #include "app/app_helpers.h"
@@ -184,6 +187,7 @@ TEST_P(DamagedHistory, IsNamedOnceWhileUnchangedAndNeverWrittenOnto) {
     platform::doEvents();
     EXPECT_TRUE(messages().allAnswered());
     EXPECT_EQ(!form.Image2[0]->isHidden(), c.showsFifthMarch);
+    const QDateTime written = QFileInfo(file("Lotto.rtl")).lastModified();
 
     // Neither another draw date nor another game and back names it again.
     for (const QDate day : {QDate(2012, 3, 8), QDate(2012, 3, 5)}) {
@@ -212,6 +216,19 @@ TEST_P(DamagedHistory, IsNamedOnceWhileUnchangedAndNeverWrittenOnto) {
     }
     EXPECT_TRUE(messages().allAnswered());
     EXPECT_EQ(readFile("Lotto.rtl"), *c.bytes);
+
+    // Restored, then damaged again: named again, even with the same bytes and time as before.
+    writeFile("Lotto.rtl", fixture::tenDraws());
+    form.Option1_Click();
+    writeFile("Lotto.rtl", *c.bytes);
+    {
+        QFile again(file("Lotto.rtl"));
+        ASSERT_TRUE(again.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(again.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+    messages().expect(damagedHistoryBox("Lotto.rtl", c.unreadable));
+    form.Option1_Click();
+    EXPECT_TRUE(messages().allAnswered());
 
     // Damaged again since, in another way: named again at the next load, and once only.
     const QByteArray again = fixture::le32(-1) + fixture::tenDraws().mid(4);
