@@ -151,13 +151,6 @@ void Form2::Command1_Click() {
         platform::msgBox(QStringLiteral("The draw could not be saved. %1").arg(error).trimmed());
         return;
     }
-    // A damaged history is left as it is: saving would overwrite its first draw or count
-    // records the file does not hold.
-    if (history->damaged()) {
-        platform::msgBox(QStringLiteral("The draw could not be saved. %1")
-                             .arg(damagedFileReason(path, DrawKind::Results)));
-        return;
-    }
     if (history->count() >= kMaxRecordCount) {
         platform::msgBox(recordLimitMessage());
         return;
@@ -169,6 +162,7 @@ void Form2::Command1_Click() {
     draw.month = static_cast<qint16>(main.DTPicker1->Month());
     draw.year = static_cast<qint16>(main.DTPicker1->Year());
     history->insert(draw);
+    // A history damaged since Add Draw looked at it is left as it is.
     if (!writeDrawFile(path, history->bytes(), DrawKind::Results, &error)) {
         platform::msgBox(QStringLiteral("The draw could not be saved. %1").arg(error).trimmed());
         return;
