@@ -257,7 +257,9 @@ int DrawImage::unreadable(DrawKind kind) const {
     const qint64 held = bytes_.size() / DrawRecord::kSize;
     const int part = bytes_.size() % DrawRecord::kSize != 0 ? 1 : 0;
     const qint32 stored = read(1).count;
-    if (stored < 0) {
+    // A count no writer stores is junk itself (random bytes give one of millions): then nothing
+    // the file holds can be trusted, and the records it claims are no number to tell the player.
+    if (stored < 0 || stored > kMaxRecordCount) {
         return static_cast<int>(held) + part;
     }
     const int n = count();
@@ -265,9 +267,7 @@ int DrawImage::unreadable(DrawKind kind) const {
     for (int r = 1; r <= n; ++r) {
         junk += sound(r, kind) ? 0 : 1;
     }
-    // What the count claims beyond the records held, even past what readers walk: a file that
-    // holds more than kMaxRecordCount records can still count more than it holds.
-    const qint64 missing = std::clamp<qint64>(qint64{stored} - held, 0, kMaxRecordCount);
+    const qint64 missing = std::max<qint64>(stored - held, 0);
     return junk + static_cast<int>(missing) + part;
 }
 

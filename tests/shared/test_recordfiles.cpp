@@ -335,10 +335,13 @@ TEST(DrawRecordContent, DamageAndUnreadRecordsOfAWholeFile) {
         f.close();
         EXPECT_EQ(drawFileDamaged(path, DrawKind::Results), row.damaged) << row.what;
     }
-    // A count past the records of a file larger than readers walk: the records it lacks.
-    EXPECT_EQ(
-        DrawImage(le32(40000) + QByteArray(35000 * 28 - 4, '\0')).unreadable(DrawKind::Entries),
-        5000);
+    // A count no writer stores, as random bytes give: every record held and the part one, not
+    // the thousands it claims.
+    EXPECT_EQ(DrawImage(le32(1 << 20) + QByteArray(35 * 28 - 4 + 20, '\x5a'))
+                  .unreadable(DrawKind::Entries),
+              36);
+    EXPECT_EQ(DrawImage(le32(32768) + QByteArray(99 * 28 - 4, '\0')).unreadable(DrawKind::Entries),
+              99);
     EXPECT_TRUE(DrawImage(a + junk + b).sound(1, DrawKind::Results));
     EXPECT_FALSE(DrawImage(a + junk + b).sound(2, DrawKind::Results));
 }
