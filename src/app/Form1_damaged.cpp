@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -23,18 +22,16 @@ QString records(int n) {
 
 // Download Results can only restore the histories it fetches.
 QString damagedFileMessage(const QString& path, DrawKind kind, int unreadable) {
-    const bool history = kind == DrawKind::Results;
     const QString restore =
-        history && resultsDownloadable(m1().gamename)
+        kind == DrawKind::Results && resultsDownloadable(m1().gamename)
             ? QStringLiteral(
                   "A backup of the file, or Download Results (File > Update Results), "
                   "can restore it.")
             : QStringLiteral("A backup of the file can restore it.");
     return QStringLiteral(
-               "%1 \"%2\" is damaged: %3 could not be read. It is left as it is: what "
-               "can be read of it is shown, and nothing is written onto it. %4")
-        .arg(history ? QStringLiteral("The results history") : QStringLiteral("The entry file"),
-             QDir::toNativeSeparators(path), records(unreadable), restore);
+               "%1 is damaged: %2 could not be read. It is left as it is: what can be "
+               "read of it is shown, and nothing is written onto it. %3")
+        .arg(drawFileNamed(path, kind), records(unreadable), restore);
 }
 
 }  // namespace

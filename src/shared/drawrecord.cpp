@@ -84,10 +84,14 @@ bool drawRecordsDamaged(qint64 fileSize, const QByteArray& head, DrawKind kind) 
     return false;
 }
 
-QString damagedFileReason(const QString& path, DrawKind kind) {
+QString drawFileNamed(const QString& path, DrawKind kind) {
     const QString what = kind == DrawKind::Results ? QStringLiteral("The results history")
                                                    : QStringLiteral("The entry file");
-    return QStringLiteral("%1 \"%2\" is damaged.").arg(what, QDir::toNativeSeparators(path));
+    return QStringLiteral("%1 \"%2\"").arg(what, QDir::toNativeSeparators(path));
+}
+
+QString damagedFileReason(const QString& path, DrawKind kind) {
+    return drawFileNamed(path, kind) + QStringLiteral(" is damaged.");
 }
 
 namespace {

@@ -39,6 +39,8 @@ bool drawRecordSound(const DrawRecord& record, DrawKind kind);
 // a counted record. `head` holds at least record 1 and every counted record of the file.
 bool drawRecordsDamaged(qint64 fileSize, const QByteArray& head, DrawKind kind);
 
+// "The entry file "path"" or "The results history "path"", as the player is told of it.
+QString drawFileNamed(const QString& path, DrawKind kind);
 // What a refusal to write onto a damaged file says, naming it.
 QString damagedFileReason(const QString& path, DrawKind kind);
 // Whether the file at `path` is damaged (DrawImage::damaged), reading no more than record 1 and
