@@ -151,7 +151,8 @@ public:
         for (int slot = 2; slot <= 5; ++slot) {
             writeFile(QStringLiteral("game%1.dat").arg(slot), {});
         }
-        for (const char* name : {"Lotto.rtl", "Lotto05Mar2012.lot", "StandLotto.lot"}) {
+        writeFile("Lotto.rtl", fixture::draw(1, 1, 5, 3, 2012, {1, 2, 3, 4, 5, 6}, 7));
+        for (const char* name : {"Lotto05Mar2012.lot", "StandLotto.lot"}) {
             writeFile(QString::fromLatin1(name), fixture::entry(1, {1, 2, 3, 4, 5, 6}, 7));
         }
         m1().datapath = dataPath();
