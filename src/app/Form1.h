@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,7 +14,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QStringList>
 
 #include "app/wheelmenu.h"
@@ -21,6 +21,7 @@
 #include "platform/datepicker.h"
 #include "platform/form.h"
 #include "platform/imagebox.h"
+#include "shared/drawrecord.h"
 
 namespace platform {
 class Inet;
@@ -195,13 +196,17 @@ private:
     void connectHandlers();
 
     // Start-up and game selection.
-    // A damaged results history or entry file is named to the player once per game load; the
-    // box waits until the window is on the screen.
+    // A damaged results history or entry file is named to the player once while the program
+    // runs and the file is unchanged; the box waits until the window is on the screen.
     void noteDamagedHistory();
-    void noteDamagedEntryFile(const QString& path);
+    void noteDamage(const QString& path, const DrawImage& image, DrawKind kind);
     void tellDamagedFiles();
+    // Refuses an action on a damaged file before the player is asked anything: the message is
+    // `failure` and the reason. True when refused.
+    bool refusedAsDamaged(const QString& path, DrawKind kind, const QString& failure);
     QStringList damageToTell_;
-    QSet<QString> damageNamed_;  // the files named since the game was loaded
+    // The files named, each with what it was then (its time and its bytes' hash).
+    QHash<QString, std::pair<qint64, std::size_t>> damageNamed_;
 
     // Draw display and entry.
 

@@ -128,6 +128,11 @@ void showball(Form1& form, int position, int number) {
 }
 
 void Form1::Command1_Click() {
+    // Refused before the player types a draw that could not be saved.
+    if (!m1().gamename.isEmpty() && refusedAsDamaged(resultsPath(), DrawKind::Results,
+                                                     QStringLiteral("No draw can be added."))) {
+        return;
+    }
     const QString already = QStringLiteral(
         "There is already a draw result for this date and game. Delete the draw first if you want "
         "to change it.");
@@ -163,6 +168,11 @@ void Form1::Command2_Click() {
         platform::msgBox(QStringLiteral("There is no draw displayed to delete"));
         return;
     }
+    const QString notDeleted = QStringLiteral("The draw could not be deleted.");
+    // A damaged history is left as it is, and the player is told before being asked.
+    if (refusedAsDamaged(resultsPath(), DrawKind::Results, notDeleted)) {
+        return;
+    }
     if (platform::msgBox(QStringLiteral("Do you really want to delete this draw?"),
                          platform::MsgButtons::YesNo,
                          platform::MsgDefault::No) != platform::MsgAnswer::Yes) {
@@ -171,22 +181,16 @@ void Form1::Command2_Click() {
     DTPicker1_Change();
     ResultsHistory history;
     const int r = lookUp(*this, &history);
-    // A damaged history is left as it is: its count would be written back as if it were sound.
-    if (r != 0 && history.damaged()) {
-        platform::msgBox(
-            QStringLiteral("The draw could not be deleted. The results history is damaged."));
-        return;
-    }
     // Only the draw that is really stored for the date is deleted, never a record by a stale
     // number.
     if (r != 0 && history.remove(r)) {
         const QString path = resultsPath();
         QString error;
-        const bool done = history.isEmptied() ? removeFile(path, &error)
-                                              : writeWholeFile(path, history.bytes(), &error);
+        const bool done = history.isEmptied()
+                              ? removeFile(path, &error)
+                              : writeDrawFile(path, history.bytes(), DrawKind::Results, &error);
         if (!done) {
-            platform::msgBox(
-                QStringLiteral("The draw could not be deleted. %1").arg(error).trimmed());
+            platform::msgBox((notDeleted + u' ' + error).trimmed());
             return;
         }
     }

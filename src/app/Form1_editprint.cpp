@@ -41,6 +41,11 @@ void Form1::Command4_Click() {
             return;
         }
     }
+    // Refused before the player types entries that could not be added.
+    if (refusedAsDamaged(m1().selectionfile, DrawKind::Entries,
+                         QStringLiteral("No entries can be added."))) {
+        return;
+    }
     const EntryFileKind kind = entryFileKind(m1().selectionfile, m1().gamename);
     QString caption;
     if (kind == EntryFileKind::Standing) {
@@ -82,6 +87,10 @@ void Form1::Command4_Click() {
 void Form1::Command6_Click() {
     if (leadingNumber(Text2->text()) < 1) {
         msgBox(QStringLiteral("There are no entries displayed to edit."));
+        return;
+    }
+    if (refusedAsDamaged(m1().selectionfile, DrawKind::Entries,
+                         QStringLiteral("The entry cannot be edited."))) {
         return;
     }
     if (entryFileKind(m1().selectionfile, m1().gamename) == EntryFileKind::Wheel &&

@@ -15,7 +15,6 @@
 #include "shared/gamefiles.h"
 #include "shared/module1.h"
 #include "shared/numbertext.h"
-#include "shared/safefile.h"
 #include "shared/textforms.h"
 
 using platform::MsgAnswer;
@@ -27,7 +26,9 @@ namespace {
 const QString kWheelQuestion = QStringLiteral(
     "Modifying a wheel entry can change the guarantee of the wheel. Are you sure you want to "
     "continue?");
-const QString kWriteFailed = QStringLiteral("The entry file could not be changed.");
+QString notChanged(const QString& reason) {
+    return QStringLiteral("The entry file could not be changed. %1").arg(reason).trimmed();
+}
 
 EntryFileKind shownKind() {
     return entryFileKind(m1().selectionfile, m1().gamename);
@@ -106,10 +107,8 @@ void Form1::listselection() {
     if (n > 0) {
         Text2->setText(QString::number(n));
     }
-    if (file.damaged(DrawKind::Entries)) {
-        noteDamagedEntryFile(m1().selectionfile);
-        tellDamagedFiles();
-    }
+    noteDamage(m1().selectionfile, file, DrawKind::Entries);
+    tellDamagedFiles();
 }
 
 void Form1::DTPicker2_Change() {
@@ -142,6 +141,13 @@ void Form1::mnustandcreate_Click() {
         return;
     }
     const QString target = dataFile(m1().datapath, standingEntryFileName(m1().gamename));
+    // Neither a damaged copy nor a copy over a damaged standing entry: the player is told before
+    // being asked.
+    const QString notSaved = QStringLiteral("The standing entry could not be saved.");
+    if (refusedAsDamaged(m1().selectionfile, DrawKind::Entries, notSaved) ||
+        refusedAsDamaged(target, DrawKind::Entries, notSaved)) {
+        return;
+    }
     if (canOpen(target) &&
         msgBox(QStringLiteral("You already have a standing for this game. Only one standing entry "
                               "is allowed per game. Do you want to continue and overwrite your "
@@ -151,13 +157,14 @@ void Form1::mnustandcreate_Click() {
     }
     QFile source(m1().selectionfile);
     if (!source.open(QIODevice::ReadOnly)) {
-        msgBox(QStringLiteral("The standing entry could not be saved."));
+        msgBox(notSaved + u' ' + source.errorString());
         return;
     }
     const QByteArray bytes = source.readAll();
     source.close();
-    if (!writeWholeFile(target, bytes)) {
-        msgBox(QStringLiteral("The standing entry could not be saved."));
+    QString error;
+    if (!writeDrawFile(target, bytes, DrawKind::Entries, &error)) {
+        msgBox((notSaved + u' ' + error).trimmed());
         return;
     }
     msgBox(QStringLiteral("Done!"));
@@ -230,6 +237,11 @@ void Form1::Command5_Click() {
         msgBox(QStringLiteral("There are no entries to delete"));
         return;
     }
+    const QString notDeleted = QStringLiteral("The entries could not be deleted.");
+    // A damaged file is left as it is, and the player is told before being asked.
+    if (refusedAsDamaged(m1().selectionfile, DrawKind::Entries, notDeleted)) {
+        return;
+    }
     if (shownKind() == EntryFileKind::Wheel &&
         msgBox(kWheelQuestion, MsgButtons::YesNo) == MsgAnswer::No) {
         return;
@@ -261,16 +273,11 @@ void Form1::Command5_Click() {
 
     QFile file(m1().selectionfile);
     if (!file.open(QIODevice::ReadOnly)) {
-        msgBox(kWriteFailed);
+        msgBox(notChanged(file.errorString()));
         return;
     }
     DrawImage records(file.readAll());
     file.close();
-    // A damaged file is left as it is: its count would be written back as if it were sound.
-    if (records.damaged(DrawKind::Entries)) {
-        msgBox(QStringLiteral("The entries could not be deleted. The entry file is damaged."));
-        return;
-    }
 
     // Worked out in memory and written once, so an interrupted delete never leaves a half-moved
     // file. Lines past the file's count have nothing to delete and stay.
@@ -278,8 +285,9 @@ void Form1::Command5_Click() {
     if (removed == 0) {
         return;
     }
-    if (!writeWholeFile(m1().selectionfile, records.bytes())) {
-        msgBox(kWriteFailed);
+    QString error;
+    if (!writeDrawFile(m1().selectionfile, records.bytes(), DrawKind::Entries, &error)) {
+        msgBox(notChanged(error));
         return;
     }
     chosen.resize(static_cast<std::size_t>(removed));

@@ -63,7 +63,6 @@ void Form1::setupgame() {
     }
 
     loadGame(slot, m);
-    damageNamed_.clear();  // a new load names its damaged files again
     Frame5->setTitle(QStringLiteral("My Entries for ") + m.gamename);
     Frame3->setTitle(QStringLiteral("Draw Date for ") + m.gamename);
     Frame6->setTitle(QStringLiteral("Winning Lines for ") + m.gamename);

@@ -12,7 +12,6 @@
 #include "shared/numbertext.h"
 #include "shared/recordfile.h"
 #include "shared/resultshistory.h"
-#include "shared/safefile.h"
 #include "shared/textforms.h"
 
 using platform::twipsToPixels;
@@ -152,13 +151,6 @@ void Form2::Command1_Click() {
         platform::msgBox(QStringLiteral("The draw could not be saved. %1").arg(error).trimmed());
         return;
     }
-    // A damaged history is left as it is: saving would overwrite its first draw or count
-    // records the file does not hold.
-    if (history->damaged()) {
-        platform::msgBox(
-            QStringLiteral("The draw could not be saved. The results history is damaged."));
-        return;
-    }
     if (history->count() >= kMaxRecordCount) {
         platform::msgBox(recordLimitMessage());
         return;
@@ -170,7 +162,8 @@ void Form2::Command1_Click() {
     draw.month = static_cast<qint16>(main.DTPicker1->Month());
     draw.year = static_cast<qint16>(main.DTPicker1->Year());
     history->insert(draw);
-    if (!writeWholeFile(path, history->bytes(), &error)) {
+    // A history damaged since Add Draw looked at it is left as it is.
+    if (!writeDrawFile(path, history->bytes(), DrawKind::Results, &error)) {
         platform::msgBox(QStringLiteral("The draw could not be saved. %1").arg(error).trimmed());
         return;
     }

@@ -161,7 +161,8 @@ void editEntry::Command6_Click() {
         r.extra = e.extra;
     }
     if (!file.write(m1().editrecordno, r)) {
-        platform::msgBox(QStringLiteral("The entry file could not be changed."));
+        platform::msgBox(
+            QStringLiteral("The entry file could not be changed. %1").arg(file.error()).trimmed());
         return;
     }
 

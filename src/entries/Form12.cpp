@@ -283,8 +283,8 @@ void Form12::Command2_Click() {
     // The new file is complete before it replaces the old one; a failure leaves the old one.
     const DrawImage kept = withoutMarked(copy_, checkflags);
     QString error;
-    if (!writeWholeFile(m1().selectionfile, kept.bytes(), &error)) {
-        msgBox(QStringLiteral("The entry file could not be changed (%1). Nothing was removed.")
+    if (!writeDrawFile(m1().selectionfile, kept.bytes(), DrawKind::Entries, &error)) {
+        msgBox(QStringLiteral("The entry file could not be changed. Nothing was removed. %1")
                    .arg(error));
         return;
     }

@@ -14,10 +14,10 @@
 #include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "platform/windows.h"
+#include "shared/drawrecord.h"
 #include "shared/gamefiles.h"
 #include "shared/limitedread.h"
 #include "shared/module1.h"
-#include "shared/safefile.h"
 #include "shared/textforms.h"
 
 using platform::msgBox;
@@ -198,6 +198,11 @@ ImportCode Form30::validate() {
         if (!existing.open(QIODevice::ReadOnly)) {
             return ImportCode::TargetUnreadable;
         }
+        // Even a damaged file that counts no entries is never written over.
+        refusal_ = drawFileRefusal(target, DrawKind::Entries);
+        if (!refusal_.isEmpty()) {
+            return ImportCode::TargetDamaged;
+        }
         const QByteArray head = existing.read(4);
         if (head.size() == 4 && qFromLittleEndian<qint32>(head.constData()) != 0) {
             return ImportCode::DateHasEntries;
@@ -211,14 +216,16 @@ ImportCode Form30::validate() {
 void Form30::Command3_Click() {
     const ImportCode code = validate();
     if (code != ImportCode::Ok) {
-        msgBox(importMessage(code));
+        msgBox(code == ImportCode::TargetDamaged
+                   ? QStringLiteral("Nothing was imported. %1").arg(refusal_)
+                   : importMessage(code));
         return;
     }
     const int n = static_cast<int>(entries_.size());
     QString error;
-    if (!writeWholeFile(importentryfile, importImage(entries_, DTPicker1->Value()).bytes(),
-                        &error)) {
-        msgBox(QStringLiteral("The entries could not be written to %1 (%2). Nothing was imported.")
+    if (!writeDrawFile(importentryfile, importImage(entries_, DTPicker1->Value()).bytes(),
+                       DrawKind::Entries, &error)) {
+        msgBox(QStringLiteral("The entries could not be written to %1. Nothing was imported. %2")
                    .arg(QFileInfo(importentryfile).fileName(), error));
         return;
     }

@@ -51,4 +51,5 @@ public:
 
 private:
     std::vector<ImportEntry> entries_;  // what the last successful validate read
+    QString refusal_;                   // why validate found the target damaged, naming it
 };

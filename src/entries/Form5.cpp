@@ -172,7 +172,7 @@ void Form5::Command6_Click() {
     DrawFile file(m1().selectionfile);
     const entries::Appended appended = entries::appendEntry(file, e);
     if (appended.result != DrawFile::Append::Done) {
-        platform::msgBox(entries::appendFailureMessage(appended.result));
+        platform::msgBox(entries::appendFailureMessage(appended.result, appended.reason));
         return;
     }
     showAppended(e, appended.count);

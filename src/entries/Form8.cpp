@@ -71,6 +71,10 @@ Form8::Form8(QWidget* parent) : platform::Form(kName, parent) {
     layout->addLayout(buttons, 3, 0, 1, 2);
     resize(620, 420);
 
+    // Marked, so that the player who was told of a damaged file finds it here.
+    File1->setNote([](const QString& path) {
+        return entryFileDamaged(path) ? QStringLiteral(" (damaged)") : QString();
+    });
     connect(File1, &platform::FileListBox::Click, this, &Form8::File1_Click);
     connect(Command3, &QPushButton::clicked, this, &Form8::Command3_Click);
     connect(Command1, &QPushButton::clicked, this, &Form8::Command1_Click);

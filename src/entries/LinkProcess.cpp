@@ -14,9 +14,8 @@
 #include "shared/drawrecord.h"
 #include "shared/gamefiles.h"
 #include "shared/module1.h"
-#include "shared/textforms.h"
 #include "shared/numbertext.h"
-#include "shared/safefile.h"
+#include "shared/textforms.h"
 
 using platform::MsgAnswer;
 using platform::msgBox;
@@ -168,12 +167,12 @@ void LinkProcess::Command2_Click() {
     }
     const QString path =
         dataFile(m1().datapath, datedEntryFileName(m1().gamename, date, m1().dateorder));
-    DrawImage file = readDrawImage(path);
-    // A negative count is a damaged file: appending would overwrite its first entry.
-    if (file.read(1).count < 0) {
-        msgBox(kNotSaved + QStringLiteral(" The entry file is damaged."));
+    // A damaged file is left as it is, and the player is told before being asked.
+    if (const QString refusal = drawFileRefusal(path, DrawKind::Entries); !refusal.isEmpty()) {
+        msgBox(kNotSaved + u' ' + refusal);
         return;
     }
+    DrawImage file = readDrawImage(path);
     const int base = file.count();
     if (base > 0 &&
         msgBox(QStringLiteral("You already have a date entry for this date, do you want to add "
@@ -202,7 +201,7 @@ void LinkProcess::Command2_Click() {
     file.write(1, first);
     // Written whole: a failure leaves the file as it was, never half appended.
     QString error;
-    if (!writeWholeFile(path, file.bytes(), &error)) {
+    if (!writeDrawFile(path, file.bytes(), DrawKind::Entries, &error)) {
         msgBox(QStringLiteral("%1 %2").arg(kNotSaved, error).trimmed());
         return;
     }

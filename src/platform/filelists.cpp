@@ -41,25 +41,39 @@ void FileListBox::refresh() {
     }
     const QSignalBlocker quiet(this);
     clear();
-    addItems(names);
+    const QDir dir(path_);
+    for (const QString& name : names) {
+        // The name itself rides along, so a note never becomes part of the name chosen.
+        auto* item = new QListWidgetItem(note_ ? name + note_(dir.filePath(name)) : name, this);
+        item->setData(Qt::UserRole, name);
+    }
     setFileName(chosen);
+}
+
+void FileListBox::setNote(std::function<QString(const QString&)> note) {
+    note_ = std::move(note);
+    refresh();
 }
 
 QString FileListBox::fileName() const {
     const QListWidgetItem* item = currentItem();
-    return item != nullptr && item->isSelected() ? item->text() : QString();
+    return item != nullptr && item->isSelected() ? item->data(Qt::UserRole).toString() : QString();
 }
 
 void FileListBox::setFileName(const QString& name) {
-    const QList<QListWidgetItem*> found =
-        name.isEmpty() ? QList<QListWidgetItem*>() : findItems(name, Qt::MatchExactly);
-    if (found.isEmpty()) {
+    QListWidgetItem* found = nullptr;
+    for (int i = 0; !name.isEmpty() && found == nullptr && i < count(); ++i) {
+        if (item(i)->data(Qt::UserRole).toString() == name) {
+            found = item(i);
+        }
+    }
+    if (found == nullptr) {
         setCurrentItem(nullptr);
         clearSelection();
         return;
     }
-    setCurrentItem(found.front());
-    found.front()->setSelected(true);
+    setCurrentItem(found);
+    found->setSelected(true);
 }
 
 DirListBox::DirListBox(QWidget* parent) : QTreeView(parent), model_(new QFileSystemModel(this)) {

@@ -2,6 +2,8 @@
 // The drive, folder and file lists of the file choosers. The file list reads its folder when
 // told to (as the system's file list box does, so a window refreshes it after a change); the
 // folder list browses the file system; the drive list offers the mounted file systems' roots.
+#include <functional>
+
 #include <QComboBox>
 #include <QListWidget>
 #include <QStringList>
@@ -24,6 +26,9 @@ public:
     QString path() const { return path_; }
     // Lists the folder again, keeping the chosen file when it is still there.
     void refresh();
+    // A note the list shows after a file's name, such as " (damaged)", from the file's path
+    // (empty: none); fileName() and setFileName() still take the name alone.
+    void setNote(std::function<QString(const QString& path)> note);
     // The chosen file's name, empty when none is chosen.
     QString fileName() const;
     // Chooses the file of that name when it is listed (none for an empty name).
@@ -36,6 +41,7 @@ signals:
 private:
     QStringList patterns_;
     QString path_;
+    std::function<QString(const QString&)> note_;
 };
 
 class DirListBox : public QTreeView {

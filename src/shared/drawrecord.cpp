@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "shared/littleendian.h"
+#include "shared/safefile.h"
 
 QByteArray DrawRecord::toBytes() const {
     QByteArray b(kSize, '\0');
@@ -66,7 +69,103 @@ DrawRecord DrawRecord::fromBytes(const QByteArray& bytes) {
     return decode(b.constData());
 }
 
-DrawFile::DrawFile(const QString& path) : file_(path, DrawRecord::kSize) {}
+bool drawRecordsDamaged(qint64 fileSize, const QByteArray& head, DrawKind kind) {
+    const DrawImage image(head);
+    const qint32 stored = image.read(1).count;
+    if (recordsDamaged(fileSize, DrawRecord::kSize, stored)) {
+        return true;
+    }
+    const int n = narrowCount(stored, fileSize / DrawRecord::kSize);
+    for (int r = 1; r <= n; ++r) {
+        if (!image.sound(r, kind)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString drawFileNamed(const QString& path, DrawKind kind) {
+    const QString what = kind == DrawKind::Results ? QStringLiteral("The results history")
+                                                   : QStringLiteral("The entry file");
+    return QStringLiteral("%1 \"%2\"").arg(what, QDir::toNativeSeparators(path));
+}
+
+QString damagedFileReason(const QString& path, DrawKind kind) {
+    return drawFileNamed(path, kind) + QStringLiteral(" is damaged.");
+}
+
+namespace {
+
+// Whether the file at `path` is damaged, reading record 1 and the counted records only; nullopt,
+// with the reason, when it is there but cannot be read. A missing file is sound.
+std::optional<bool> damagedOnDisk(const QString& path, DrawKind kind, QString& error) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return false;
+    }
+    // Opening anything else (a FIFO) could wait for ever.
+    if (!info.isFile()) {
+        error = QStringLiteral("%1 is not a file").arg(path);
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return std::nullopt;
+    }
+    const qint64 size = file.size();
+    QByteArray head = file.read(DrawRecord::kSize);
+    const qint32 stored = DrawRecord::fromBytes(head).count;
+    if (!recordsDamaged(size, DrawRecord::kSize, stored)) {
+        // Only the counted records can hold junk; the rest of a large file is never read.
+        const qint64 counted = narrowCount(stored, size / DrawRecord::kSize);
+        head += file.read(std::max<qint64>(counted - 1, 0) * DrawRecord::kSize);
+        if (head.size() < counted * DrawRecord::kSize) {
+            error = file.errorString();
+            return std::nullopt;
+        }
+    }
+    return drawRecordsDamaged(size, head, kind);
+}
+
+}  // namespace
+
+bool drawFileDamaged(const QString& path, DrawKind kind) {
+    QString error;
+    return damagedOnDisk(path, kind, error).value_or(false);
+}
+
+QString drawFileRefusal(const QString& path, DrawKind kind) {
+    QString error;
+    const std::optional<bool> damaged = damagedOnDisk(path, kind, error);
+    if (!damaged) {
+        return error;
+    }
+    return *damaged ? damagedFileReason(path, kind) : QString();
+}
+
+bool writeDrawFile(const QString& path, const QByteArray& bytes, DrawKind kind, QString* error) {
+    if (const QString refusal = drawFileRefusal(path, kind); !refusal.isEmpty()) {
+        if (error != nullptr) {
+            *error = refusal;
+        }
+        return false;
+    }
+    return writeWholeFile(path, bytes, error);
+}
+
+DrawFile::DrawFile(const QString& path, DrawKind kind)
+    : file_(path, DrawRecord::kSize), kind_(kind) {}
+
+bool DrawFile::mayWrite() {
+    if (!refusal_) {
+        // Checked only while the file can be opened: otherwise the write fails with the
+        // system's reason anyway.
+        refusal_ = file_.isOpen() ? drawFileRefusal(file_.fileName(), kind_) : QString();
+    }
+    error_ = *refusal_;
+    return refusal_->isEmpty();
+}
 
 bool DrawFile::isOpen() const {
     return file_.isOpen();
@@ -77,7 +176,14 @@ DrawRecord DrawFile::read(int recordNo) {
 }
 
 bool DrawFile::write(int recordNo, const DrawRecord& record) {
-    return file_.write(recordNo, record.toBytes());
+    if (!mayWrite()) {
+        return false;
+    }
+    if (!file_.write(recordNo, record.toBytes())) {
+        error_ = file_.error();
+        return false;
+    }
+    return true;
 }
 
 qint16 DrawFile::count() {
@@ -91,9 +197,8 @@ bool DrawFile::setCount(qint32 count) {
 }
 
 DrawFile::Append DrawFile::append(const DrawRecord& record) {
-    const qint32 stored = read(1).count;
-    // A negative count is a damaged file: appending would overwrite record 1 with the new entry.
-    if (stored < 0) {
+    // On a damaged file the count would put the new entry over a record or past a part one.
+    if (!mayWrite()) {
         return Append::Failed;
     }
     const qint32 n = count();
@@ -156,7 +261,9 @@ int DrawImage::unreadable(DrawKind kind) const {
     const qint64 held = bytes_.size() / DrawRecord::kSize;
     const int part = bytes_.size() % DrawRecord::kSize != 0 ? 1 : 0;
     const qint32 stored = read(1).count;
-    if (stored < 0) {
+    // A count no writer stores is junk itself (random bytes give one of millions): then nothing
+    // the file holds can be trusted, and the records it claims are no number to tell the player.
+    if (stored < 0 || stored > kMaxRecordCount) {
         return static_cast<int>(held) + part;
     }
     const int n = count();
@@ -164,21 +271,12 @@ int DrawImage::unreadable(DrawKind kind) const {
     for (int r = 1; r <= n; ++r) {
         junk += sound(r, kind) ? 0 : 1;
     }
-    const qint64 missing = std::max<qint64>(narrowCount(stored) - held, 0);
+    const qint64 missing = std::max<qint64>(stored - held, 0);
     return junk + static_cast<int>(missing) + part;
 }
 
 bool DrawImage::damaged(DrawKind kind) const {
-    if (recordsDamaged(bytes_.size(), DrawRecord::kSize, read(1).count)) {
-        return true;
-    }
-    const int n = count();
-    for (int r = 1; r <= n; ++r) {
-        if (!sound(r, kind)) {
-            return true;
-        }
-    }
-    return false;
+    return drawRecordsDamaged(bytes_.size(), bytes_, kind);
 }
 
 int removeRecords(DrawImage& image, const std::vector<int>& recordNos) {

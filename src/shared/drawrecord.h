@@ -1,6 +1,7 @@
 #pragma once
 // The 28-byte record of results histories and lotto entry files.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <QByteArray>
@@ -34,14 +35,38 @@ enum class DrawKind { Results, Entries };
 // matrix leaves old draws with numbers the new pool no longer has.
 bool drawRecordSound(const DrawRecord& record, DrawKind kind);
 
-// A file of DrawRecords, open for the lifetime of the object.
+// Damaged as far as the size of a file and its first records tell: recordsDamaged, or junk in
+// a counted record. `head` holds at least record 1 and every counted record of the file.
+bool drawRecordsDamaged(qint64 fileSize, const QByteArray& head, DrawKind kind);
+
+// "The entry file "path"" or "The results history "path"", as the player is told of it.
+QString drawFileNamed(const QString& path, DrawKind kind);
+// What a refusal to write onto a damaged file says, naming it.
+QString damagedFileReason(const QString& path, DrawKind kind);
+// Whether the file at `path` is damaged (DrawImage::damaged), reading no more than record 1 and
+// the counted records. A missing file, or one that cannot be read, is not.
+bool drawFileDamaged(const QString& path, DrawKind kind);
+// Why nothing may be written onto the file at `path`: it is there but cannot be read, or it is
+// damaged (damagedFileReason). Empty for a sound file and for a missing one. Reads no more than
+// record 1 and the counted records.
+QString drawFileRefusal(const QString& path, DrawKind kind);
+// Replaces the file with `bytes` in one go (writeWholeFile) unless drawFileRefusal refuses it,
+// so a damaged file stays byte for byte. False, with the reason in *error when given, when
+// nothing was written.
+bool writeDrawFile(const QString& path, const QByteArray& bytes, DrawKind kind,
+                   QString* error = nullptr);
+
+// A file of DrawRecords, open for the lifetime of the object. Before its first write it checks
+// the file once (drawFileRefusal) and then refuses every write onto a damaged file.
 class DrawFile {
 public:
-    explicit DrawFile(const QString& path);
+    explicit DrawFile(const QString& path, DrawKind kind = DrawKind::Entries);
 
     bool isOpen() const;
     DrawRecord read(int recordNo);
     bool write(int recordNo, const DrawRecord& record);
+    // Why the last write or append did not happen: the file is damaged, or the system's reason.
+    QString error() const { return error_; }
     // The count of record 1 as readers walk it: 0..32767 and never more records than the file
     // holds.
     qint16 count();
@@ -51,12 +76,17 @@ public:
     enum class Append { Done, Full, Failed };
     // Writes the record after the last one counted and raises the count; refuses (Full) when
     // the file already holds kMaxRecordCount records, so a count never passes what readers walk;
-    // a damaged (negative) count is Failed and nothing is written. A failed append leaves the
-    // file as it was, also when only the count could not be raised.
+    // a damaged file is Failed and nothing is written. A failed append leaves the file as it
+    // was, also when only the count could not be raised.
     Append append(const DrawRecord& record);
 
 private:
+    bool mayWrite();
+
     RecordFile file_;
+    DrawKind kind_;
+    std::optional<QString> refusal_;  // once the file was checked
+    QString error_;
 };
 
 // A whole file of DrawRecords in memory, changed record by record and then written back in one
@@ -75,7 +105,8 @@ public:
     // Whether counted record r can be shown (drawRecordSound).
     bool sound(int recordNo, DrawKind kind) const { return drawRecordSound(read(recordNo), kind); }
     // Records the file should hold that cannot be shown: counted records that hold junk or lie
-    // past the end, a part record, or every record when the count is negative.
+    // past the end, a part record, or every record when the count is negative or above
+    // kMaxRecordCount.
     int unreadable(DrawKind kind) const;
     // Damaged as far as size and count tell (recordsDamaged) or by junk in a counted record: such
     // a file is shown as far as it can be read (its sound records) but never written onto.

@@ -21,6 +21,10 @@ QString resultsFileName(const QString& gamename) {
     return gamename + QStringLiteral(".rtl");
 }
 
+bool resultsDownloadable(const QString& gamename) {
+    return kDownloadedGames.contains(gamename.trimmed());
+}
+
 QString datedEntryFileName(const QString& gamename, const QDate& date, const QString& dateorder) {
     return gamename + filedate(date, dateorder) + QStringLiteral(".lot");
 }

@@ -8,7 +8,14 @@
 RecordFile::RecordFile(const QString& path, int recordLength) : file_(path), length_(recordLength) {
     // A file the player may only read is still read; writes to it then fail and are reported.
     // Its permission bits decide, since the system would let root write it.
-    if ((mayOnlyRead(path) || !file_.open(QIODevice::ReadWrite)) && file_.exists()) {
+    if (mayOnlyRead(path)) {
+        error_ = readOnlyReason(path);
+    } else if (file_.open(QIODevice::ReadWrite)) {
+        return;
+    } else {
+        error_ = file_.errorString();
+    }
+    if (file_.exists()) {
         file_.open(QIODevice::ReadOnly);
     }
 }
@@ -37,14 +44,18 @@ bool RecordFile::write(qint64 recordNo, const QByteArray& bytes) {
     // The fault seam is asked before anything reaches the file, so a failed step leaves the file
     // as it was, as a full disk does when the record would extend it.
     FileFaults& faults = fileFaults();
-    if (faults.fails(FileFaults::Step::Write) || faults.fails(FileFaults::Step::Flush)) {
-        return false;
+    for (const FileFaults::Step step : {FileFaults::Step::Write, FileFaults::Step::Flush}) {
+        if (faults.fails(step)) {
+            error_ = FileFaults::reason(step);
+            return false;
+        }
     }
     // Seeking past the end leaves a gap that the file system fills with zeros.
-    if (!file_.seek(offset) || file_.write(record) != length_) {
+    if (!file_.seek(offset) || file_.write(record) != length_ || !file_.flush()) {
+        error_ = file_.errorString();
         return false;
     }
-    return file_.flush();
+    return true;
 }
 
 bool RecordFile::truncate(qint64 bytes) {

@@ -12,6 +12,7 @@ public:
     RecordFile(const QString& path, int recordLength);
 
     bool isOpen() const { return file_.isOpen(); }
+    QString fileName() const { return file_.fileName(); }
     // Whole records in the file.
     qint64 recordsHeld() const;
     qint64 byteSize() const { return file_.isOpen() ? file_.size() : 0; }
@@ -22,10 +23,13 @@ public:
     QByteArray read(qint64 recordNo);
     // Writes record n, extending the file with zeros when needed. False when the write failed.
     bool write(qint64 recordNo, const QByteArray& bytes);
+    // The system's reason the last write failed, or the file could not be opened for writing.
+    QString error() const { return error_; }
 
 private:
     QFile file_;
     int length_;
+    QString error_;
 };
 
 // Record counts are stored as 32-bit numbers but every reader walks them as 16-bit integers.

@@ -21,10 +21,6 @@ bool failed(QString* error, const QString& reason) {
     return false;
 }
 
-QString notWritable(const QString& path) {
-    return QStringLiteral("Existing file %1 is not writable").arg(path);
-}
-
 // The outcome of one step that has run: the fault seam may still fail it, as a full disk would,
 // so a test of the seam goes through the same check as a real failure. Empty when it succeeded,
 // else the reason.
@@ -40,7 +36,7 @@ QString outcome(Step step, bool ok, const QString& error) {
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error) {
     // The system would let root replace it; the player marked it read-only all the same.
     if (mayOnlyRead(path)) {
-        return failed(error, notWritable(path));
+        return failed(error, readOnlyReason(path));
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -77,6 +73,10 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
         file.cancelWriting();
     }
     return failed(error, reason);
+}
+
+QString readOnlyReason(const QString& path) {
+    return QStringLiteral("Existing file %1 is not writable").arg(path);
 }
 
 bool mayOnlyRead(const QString& path) {

@@ -10,6 +10,9 @@
 // is then unchanged.
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
+// The reason a write into a file the player may only read is refused.
+QString readOnlyReason(const QString& path);
+
 // True when the file exists and its owner may not write it. Told from the permission bits, so it
 // holds for root too, whom the system lets write any file.
 bool mayOnlyRead(const QString& path);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/messagebox.h"
+#include "shared/gamefiles.h"
 #include "shared/module1.h"
 #include "updates/logic/resultsinstall.h"
 #include "updates/logic/resultsnames.h"
@@ -94,7 +95,7 @@ void Form10::Command1_Click() {
     }
     const QString from = folder();
     std::vector<LoadResult> results;
-    for (const QString& game : {QStringLiteral("MegaMillions"), QStringLiteral("Powerball")}) {
+    for (const QString& game : kDownloadedGames) {
         results.push_back(loadResultsFile(from, serverFileName(game), m1().datapath));
     }
     platform::msgBox(loadReport(results, m1().dateorder));

@@ -7,8 +7,8 @@
 #include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "platform/windows.h"
+#include "shared/drawrecord.h"
 #include "shared/module1.h"
-#include "shared/safefile.h"
 #include "wheels/WheelForm.h"
 
 using platform::MsgAnswer;
@@ -39,6 +39,13 @@ void WheelForm::Command3_Click() {
         return;
     }
     const bool shownInMain = m.openwheeltype == wheeltype;
+    const QString notSaved = QStringLiteral("The wheel could not be saved.");
+    // A damaged wheel is left as it is, and the player is told before being asked.
+    if (const QString refusal = drawFileRefusal(wheel.entryFile, DrawKind::Entries);
+        !refusal.isEmpty()) {
+        msgBox(notSaved + u' ' + refusal);
+        return;
+    }
     if (wheels::storedEntryCount(wheel.entryFile) > 0 &&
         msgBox(QStringLiteral("You have already created one of thse wheels. Do you want to "
                               "overwrite the existing entry with this new entry?"),
@@ -46,8 +53,8 @@ void WheelForm::Command3_Click() {
         return;
     }
     QString error;
-    if (!writeWholeFile(wheel.entryFile, wheel.bytes, &error)) {
-        msgBox(QStringLiteral("The wheel could not be saved. %1").arg(error).trimmed());
+    if (!writeDrawFile(wheel.entryFile, wheel.bytes, DrawKind::Entries, &error)) {
+        msgBox((notSaved + u' ' + error).trimmed());
         return;
     }
     msgBox(QStringLiteral("Done!"));

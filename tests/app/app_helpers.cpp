@@ -42,19 +42,31 @@ Form1& MainWindowTest::start() {
     return form;
 }
 
-QString MainWindowTest::damagedHistoryBox(const QString& name) const {
-    return QStringLiteral(
-               "The results history \"%1\" is damaged. It has been left as it is, and what can "
-               "be read of it is shown. A backup of the file, or Download Results (File > Update "
-               "Results), can restore it.")
-        .arg(file(name));
+namespace {
+
+QString unreadRecords(int n) {
+    return n == 1 ? QStringLiteral("1 record") : QStringLiteral("%1 records").arg(n);
 }
 
-QString MainWindowTest::damagedEntryFileBox(const QString& name) const {
+}  // namespace
+
+QString MainWindowTest::damagedHistoryBox(const QString& name, int unreadable,
+                                          bool downloadable) const {
     return QStringLiteral(
-               "The entry file \"%1\" is damaged. It has been left as it is, and what can be "
-               "read of it is shown. A backup of the file can restore it.")
-        .arg(file(name));
+               "The results history \"%1\" is damaged: %2 could not be read. It is left as it "
+               "is: what can be read of it is shown, and nothing is written onto it. %3")
+        .arg(file(name), unreadRecords(unreadable),
+             downloadable ? QStringLiteral("A backup of the file, or Download Results (File > "
+                                           "Update Results), can restore it.")
+                          : QStringLiteral("A backup of the file can restore it."));
+}
+
+QString MainWindowTest::damagedEntryFileBox(const QString& name, int unreadable) const {
+    return QStringLiteral(
+               "The entry file \"%1\" is damaged: %2 could not be read. It is left as it is: "
+               "what can be read of it is shown, and nothing is written onto it. A backup of the "
+               "file can restore it.")
+        .arg(file(name), unreadRecords(unreadable));
 }
 
 QByteArray MainWindowTest::draws(std::initializer_list<QByteArray> records) const {

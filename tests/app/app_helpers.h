@@ -17,9 +17,10 @@ protected:
     void writeGame(int slot, const GameRecord& record);
     // Registers the windows, loads the main window (running its start-up) and shows it.
     Form1& start();
-    // The boxes that name a damaged results history or entry file of the data folder.
-    QString damagedHistoryBox(const QString& name) const;
-    QString damagedEntryFileBox(const QString& name) const;
+    // The boxes that name a damaged results history (of a game Download Results serves, or of
+    // another) or entry file of the data folder, with the records that could not be read.
+    QString damagedHistoryBox(const QString& name, int unreadable, bool downloadable = false) const;
+    QString damagedEntryFileBox(const QString& name, int unreadable) const;
     // Draw records for a results file, written with their dates and ordinals.
     QByteArray draws(std::initializer_list<QByteArray> records) const;
 };

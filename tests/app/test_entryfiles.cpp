@@ -12,9 +12,11 @@
 #include "entries_helpers.h"
 #include "platform/events.h"
 #include "platform/messagebox.h"
+#include "platform/windows.h"
 #include "shared/gamefiles.h"
 #include "shared/module1.h"
 #include "support/bytes.h"
+#include "support/damagedfiles.h"
 
 using platform::MsgAnswer;
 
@@ -172,9 +174,22 @@ TEST_F(EntryFiles, AStandingEntryThatCannotBeWrittenIsReported) {
     Form1& form = startGame(6, 49, 26);
     listDated(form, {kA});
     ASSERT_TRUE(QDir().mkpath(file("StandLotto.lot")));  // a folder in the way of the file
-    messages().expect("The standing entry could not be saved.");
+    messages().expect("The standing entry could not be saved. " + file("StandLotto.lot") +
+                      " is not a file");
     form.mnustandcreate_Click();
     EXPECT_TRUE(QFileInfo(file("StandLotto.lot")).isDir());
+}
+
+TEST_F(EntryFiles, ADamagedStandingEntryIsNeverSavedOver) {
+    Form1& form = startGame(6, 49, 26);
+    const QByteArray damaged = entryFile({kA, kB}).left(40);
+    writeFile("StandLotto.lot", damaged);
+    listDated(form, {kA});
+    messages().expect(QStringLiteral("The standing entry could not be saved. The entry file \"%1\" "
+                                     "is damaged.")
+                          .arg(file("StandLotto.lot")));
+    form.mnustandcreate_Click();
+    EXPECT_EQ(readFile("StandLotto.lot"), damaged);
 }
 
 TEST_F(EntryFiles, TheKindIsToldFromTheFileNameNotTheFolder) {
@@ -381,8 +396,9 @@ TEST_F(DeleteEntries, AFileThatCannotBeChangedIsReportedAndTheListKept) {
     ASSERT_TRUE(QFile::remove(file("Lotto05Mar2012.lot")));
     ASSERT_TRUE(QDir().mkpath(file("Lotto05Mar2012.lot")));
     select(form, {0});
-    messages().expect("Are you sure you want to delete the selected entry?", MsgAnswer::Yes);
-    messages().expect("The entry file could not be changed.");
+    // Told before the question: nothing could come of a yes.
+    messages().expect("The entries could not be deleted. " + file("Lotto05Mar2012.lot") +
+                      " is not a file");
     form.Command5_Click();
     EXPECT_EQ(form.List1->count(), 2);
     EXPECT_EQ(form.Text2->text(), QStringLiteral("2"));
@@ -429,68 +445,97 @@ TEST_F(DeleteEntries, AWheelEntryAsksAboutTheGuaranteeFirst) {
 
 }  // namespace
 
-// A damaged entry file is named once when it is listed while the game is loaded, and left as it
-// is: moving on neither deletes it nor names it again. A missing or empty file is no damage.
+// A damaged entry file is named once while the program runs and the file is unchanged, and
+// nothing writes onto it: Add Entries, Edit, Delete and Save as Standing refuse before a window
+// or a question. A missing or empty file is no damage.
 namespace {
 
 struct EntryFileCase {
-    const char* name;
+    std::string name;
     std::optional<QByteArray> bytes;  // none: no file
-    bool damaged;
-    int listed;
+    int unreadable;                   // 0: sound
+    bool listsEntries;
 };
 
 void PrintTo(const EntryFileCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-const EntryFileCase kEntryFiles[] = {
-    {"NegativeCount", fixture::entry(-1, {1, 2, 3, 4, 5, 6}), true, 0},
-    {"CountPastTheRecordsHeld",
-     fixture::entry(3, {1, 2, 3, 4, 5, 6}) + fixture::entry(0, {7, 8, 9, 10, 11, 12}), true, 2},
-    {"PartRecordAtTheEnd", fixture::entry(1, {1, 2, 3, 4, 5, 6}) + QByteArray(5, '\x11'), true, 1},
-    {"ZeroCountBeforeAPartRecord", fixture::entry(0, {1, 2, 3, 4, 5, 6}) + QByteArray(5, '\x11'),
-     true, 0},
-    {"Sound", fixture::entry(1, {1, 2, 3, 4, 5, 6}), false, 1},
-    {"Empty", QByteArray(), false, 0},
-    {"Missing", std::nullopt, false, 0},
-};
+std::vector<EntryFileCase> entryFiles() {
+    std::vector<EntryFileCase> cases;
+    for (const fixture::DamagedFile& c : fixture::damagedCopies(fixture::tenEntries())) {
+        cases.push_back({c.name, c.bytes, c.unreadable, c.keepsRecord1});
+    }
+    cases.push_back({"ZeroCountBeforeAPartRecord",
+                     fixture::entry(0, {1, 2, 3, 4, 5, 6}) + QByteArray(5, '\x11'), 1, false});
+    cases.push_back({"Sound", fixture::tenEntries(), 0, true});
+    cases.push_back({"Empty", QByteArray(), 0, false});
+    cases.push_back({"Missing", std::nullopt, 0, false});
+    return cases;
+}
 
 }  // namespace
 
 class DamagedEntryFile : public EntriesTest, public ::testing::WithParamInterface<EntryFileCase> {};
 
-TEST_P(DamagedEntryFile, IsNamedOncePerLoadAndLeftAsItIs) {
+TEST_P(DamagedEntryFile, IsNamedOnceWhileUnchangedAndNeverWrittenOnto) {
     const EntryFileCase& c = GetParam();
+    const bool damaged = c.unreadable > 0;
     const QString name = QStringLiteral("Lotto05Mar2012.lot");
     if (c.bytes) {
         writeFile(name, *c.bytes);
     }
-    if (c.damaged) {
-        messages().expect(damagedEntryFileBox(name));
+    if (damaged) {
+        messages().expect(damagedEntryFileBox(name, c.unreadable));
     }
+    writeGame(2, game("Keno", 6, 49));
     Form1& form = startGame(6, 49);
     platform::doEvents();
     EXPECT_TRUE(messages().allAnswered());
-    EXPECT_EQ(form.List1->count(), c.listed);
+    EXPECT_EQ(form.List1->count() > 0, c.listsEntries);
 
-    // Away and back: not named again, and not taken for an empty file on the way.
+    // Away and back, and to another game and back: not named again, and not taken for an empty
+    // file on the way.
     for (const QDate day : {QDate(2012, 3, 6), QDate(2012, 3, 5)}) {
         form.DTPicker2->setValue(day);
         form.DTPicker2_Change();
     }
+    form.Option2_Click();
+    form.Option1_Click();
     EXPECT_TRUE(messages().allAnswered());
-
-    // Nothing is written onto it by deleting entries either.
-    if (c.damaged && c.listed > 0) {
-        select(form, {0});
-        messages().expect("Are you sure you want to delete the selected entry?", MsgAnswer::Yes);
-        messages().expect("The entries could not be deleted. The entry file is damaged.");
-        form.Command5_Click();
-        EXPECT_EQ(form.List1->count(), c.listed);
+    if (!damaged) {
+        EXPECT_EQ(readFile(name), c.bytes.value_or(QByteArray()));
+        return;
     }
-    EXPECT_EQ(readFile(name), c.bytes.value_or(QByteArray()));
+
+    // Nothing is written onto it: each writer refuses before its window or its question.
+    const QString reason = QStringLiteral("The entry file \"%1\" is damaged.").arg(file(name));
+    messages().expect("No entries can be added. " + reason);
+    form.Command4_Click();
+    EXPECT_EQ(platform::Windows::live<platform::Form>(windownames::Form5), nullptr);
+    if (c.listsEntries) {
+        select(form, {0});
+        messages().expect("The entries could not be deleted. " + reason);
+        form.Command5_Click();
+        messages().expect("The entry cannot be edited. " + reason);
+        form.Command6_Click();
+        EXPECT_EQ(platform::Windows::live<platform::Form>(windownames::editEntry), nullptr);
+        messages().expect("The standing entry could not be saved. " + reason);
+        form.mnustandcreate_Click();
+        EXPECT_FALSE(exists("StandLotto.lot"));
+    }
+    EXPECT_TRUE(messages().allAnswered());
+    EXPECT_TRUE(form.isEnabled());
+    EXPECT_EQ(readFile(name), *c.bytes);
+
+    // Damaged again since, in another way: named again when it is next listed, and once only.
+    const QByteArray again = fixture::le32(-1) + fixture::tenEntries().mid(4);
+    writeFile(name, again);
+    messages().expect(damagedEntryFileBox(name, 10));
+    form.DTPicker2_Change();
+    form.DTPicker2_Change();
+    EXPECT_TRUE(messages().allAnswered());
 }
 
-INSTANTIATE_TEST_SUITE_P(EntryFiles, DamagedEntryFile, ::testing::ValuesIn(kEntryFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EntryFiles, DamagedEntryFile, ::testing::ValuesIn(entryFiles()),
+                         [](const auto& info) { return info.param.name; });

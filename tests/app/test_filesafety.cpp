@@ -151,7 +151,8 @@ public:
         for (int slot = 2; slot <= 5; ++slot) {
             writeFile(QStringLiteral("game%1.dat").arg(slot), {});
         }
-        for (const char* name : {"Lotto.rtl", "Lotto05Mar2012.lot", "StandLotto.lot"}) {
+        writeFile("Lotto.rtl", fixture::draw(1, 1, 5, 3, 2012, {1, 2, 3, 4, 5, 6}, 7));
+        for (const char* name : {"Lotto05Mar2012.lot", "StandLotto.lot"}) {
             writeFile(QString::fromLatin1(name), fixture::entry(1, {1, 2, 3, 4, 5, 6}, 7));
         }
         m1().datapath = dataPath();
@@ -208,18 +209,18 @@ const SavePath kDeleteEntries{"DeleteEntries",
                               "Lotto05Mar2012.lot",
                               &FileSafety::prepareEntries,
                               &FileSafety::deleteEntries,
-                              "The entry file could not be changed.",
+                              "The entry file could not be changed. %1",
                               false,
                               &FileSafety::entriesKept};
 const SavePath kEditEntry{"EditEntry",
                           "Lotto05Mar2012.lot",
                           &FileSafety::prepareEntries,
                           &FileSafety::editOneEntry,
-                          "The entry file could not be changed.",
+                          "The entry file could not be changed. %1",
                           false,
                           &FileSafety::lineKept};
 const SavePath kStanding{"SaveStandingEntry", "StandLotto.lot", &FileSafety::prepareStanding,
-                         &FileSafety::saveStanding, "The standing entry could not be saved."};
+                         &FileSafety::saveStanding, "The standing entry could not be saved. %1"};
 const SavePath kLevels{"SaveWinningLines", "game1.dat", &FileSafety::prepareDefinition,
                        &FileSafety::saveLevels, kNotSaved};
 const SavePath kDays{"SaveDrawDays", "game1.dat", &FileSafety::prepareDefinition,
@@ -328,16 +329,14 @@ TEST_F(FileSafety, ACountPastTheEndOfTheFileListsOnlyTheRecordsItHoldsAndIsLeftA
     Form1& form = startGame(6, 49, 26);
     const QByteArray damaged = fixture::entry(32767, {1, 5, 12, 23, 34, 45}, 7);
     writeFile("Lotto05Mar2012.lot", damaged);
-    messages().expect(QStringLiteral("The entry file \"%1\" is damaged. It has been left as it is, "
-                                     "and what can be read of it is shown. A backup of the file "
-                                     "can restore it.")
-                          .arg(QDir::toNativeSeparators(dataPath() + "/Lotto05Mar2012.lot")));
+    messages().expect(damagedEntryFileBox("Lotto05Mar2012.lot", 32766));
     form.DTPicker2_Change();
     EXPECT_EQ(lines(*form.List1), QStringList{"01 05 12 23 34 45 PB 07"});
     EXPECT_EQ(form.Text2->text(), QStringLiteral("1"));
     select(form, {0});
-    messages().expect("Are you sure you want to delete the selected entry?", MsgAnswer::Yes);
-    messages().expect("The entries could not be deleted. The entry file is damaged.");
+    messages().expect(QStringLiteral("The entries could not be deleted. The entry file \"%1\" is "
+                                     "damaged.")
+                          .arg(file("Lotto05Mar2012.lot")));
     form.Command5_Click();
     EXPECT_EQ(readFile("Lotto05Mar2012.lot"), damaged);
 }
@@ -384,7 +383,7 @@ TEST_F(FullDisk, AddDrawAndDeleteEntriesKeepTheirFilesAndSaySo) {
     const Files before = snapshot();
     addDraw(QStringLiteral("The draw could not be saved. %1").arg(full()));
     platform::Windows::unload(Form2::kName);
-    deleteEntries(QStringLiteral("The entry file could not be changed."));
+    deleteEntries(QStringLiteral("The entry file could not be changed. %1").arg(full()));
     EXPECT_EQ(snapshot(), before);
     expectNoSuccessMessage();
 }

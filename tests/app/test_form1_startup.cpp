@@ -3,15 +3,19 @@
 
 #include <optional>
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
-#include <QRandomGenerator>
 
 #include "app/app_helpers.h"
 #include "platform/application.h"
 #include "platform/events.h"
 #include "platform/systemlocale.h"
+#include "platform/windows.h"
 #include "shared/module1.h"
 #include "support/bytes.h"
+#include "support/damagedfiles.h"
 
 class Form1Startup : public MainWindowTest {};
 
@@ -131,29 +135,16 @@ TEST_F(Form1Startup, ClosingTheMainWindowDeletesAnEmptyEntryFileAndEnds) {
     EXPECT_TRUE(platform::programEnded());
 }
 
-// A damaged results history is named once when its game is loaded, and left as it is; what can
-// be read of it is still shown. A missing or empty history is no damage.
+// A damaged results history is named once while the program runs and the file is unchanged, and
+// nothing writes onto it: Add Draw and Delete Draw refuse before the player types or is asked.
+// What can be read of it is still shown. A missing or empty history is no damage, nor is one of
+// a lottery whose pool has shrunk since.
 namespace {
 
-QByteArray fifthMarch(long count) {
-    return fixture::draw(count, 1, 5, 3, 2012, {3, 11, 19, 27, 35, 43}, 0);
-}
-QByteArray eighthMarch() {
-    return fixture::draw(0, 2, 8, 3, 2012, {4, 12, 20, 28, 36, 44}, 0);
-}
-QByteArray thousandRandomBytes() {
-    QRandomGenerator random(39);
-    QByteArray bytes(1000, '\0');
-    for (char& b : bytes) {
-        b = static_cast<char>(random.bounded(256));
-    }
-    return bytes;
-}
-
 struct HistoryCase {
-    const char* name;
+    std::string name;
     std::optional<QByteArray> bytes;  // none: no file
-    bool damaged;
+    int unreadable;                   // 0: sound
     bool showsFifthMarch;
 };
 
@@ -161,53 +152,111 @@ void PrintTo(const HistoryCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-const HistoryCase kHistories[] = {
-    {"NegativeCount", fifthMarch(-2) + eighthMarch(), true, false},
-    {"CountPastTheRecordsHeld", fifthMarch(3) + eighthMarch(), true, true},
-    {"PartRecordAtTheEnd", fifthMarch(2) + eighthMarch() + QByteArray(10, '\x5a'), true, true},
-    {"ThousandRandomBytes", thousandRandomBytes(), true, false},
-    {"Sound", fifthMarch(2) + eighthMarch(), false, true},
-    {"Empty", QByteArray(), false, false},
-    {"Missing", std::nullopt, false, false},
-};
+std::vector<HistoryCase> histories() {
+    std::vector<HistoryCase> cases;
+    for (const fixture::DamagedFile& c : fixture::damagedCopies(fixture::tenDraws())) {
+        cases.push_back({c.name, c.bytes, c.unreadable, c.keepsRecord1});
+    }
+    cases.push_back({"Sound", fixture::tenDraws(), 0, true});
+    // Draws of 6 from 59 in a game now defined as 6 from 49.
+    cases.push_back({"OldLargerPool",
+                     fixture::draw(2, 1, 5, 3, 2012, {3, 11, 19, 27, 55, 59}, 0) +
+                         fixture::draw(0, 2, 8, 3, 2012, {4, 12, 20, 28, 50, 58}, 0),
+                     0, true});
+    cases.push_back({"Empty", QByteArray(), 0, false});
+    cases.push_back({"Missing", std::nullopt, 0, false});
+    return cases;
+}
 
 }  // namespace
 
 class DamagedHistory : public Form1Startup, public ::testing::WithParamInterface<HistoryCase> {};
 
-TEST_P(DamagedHistory, IsNamedOncePerLoadAndLeftAsItIs) {
+TEST_P(DamagedHistory, IsNamedOnceWhileUnchangedAndNeverWrittenOnto) {
     const HistoryCase& c = GetParam();
+    const bool damaged = c.unreadable > 0;
     writeGame(1, game("Lotto", 6, 49));
+    writeGame(2, game("Keno", 6, 49));
     if (c.bytes) {
         writeFile("Lotto.rtl", *c.bytes);
     }
-    if (c.damaged) {
-        messages().expect(damagedHistoryBox("Lotto.rtl"));
+    if (damaged) {
+        messages().expect(damagedHistoryBox("Lotto.rtl", c.unreadable));
     }
     Form1& form = start();
     platform::doEvents();
     EXPECT_TRUE(messages().allAnswered());
     EXPECT_EQ(!form.Image2[0]->isHidden(), c.showsFifthMarch);
+    const QDateTime written = QFileInfo(file("Lotto.rtl")).lastModified();
 
-    // Another draw date does not name it again; loading the game again does.
+    // Neither another draw date nor another game and back names it again.
     for (const QDate day : {QDate(2012, 3, 8), QDate(2012, 3, 5)}) {
         form.DTPicker1->setValue(day);
         form.DTPicker1_Change();
     }
-    if (c.damaged) {
-        messages().expect(damagedHistoryBox("Lotto.rtl"));
+    form.Option2_Click();
+    form.Option1_Click();
+    EXPECT_TRUE(messages().allAnswered());
+    if (!damaged) {
+        EXPECT_EQ(readFile("Lotto.rtl"), c.bytes.value_or(QByteArray()));
+        return;
     }
+
+    // Nothing is written onto it: the refusals come before the draw window and the question.
+    const QString reason =
+        QStringLiteral("The results history \"%1\" is damaged.").arg(file("Lotto.rtl"));
+    messages().expect("No draw can be added. " + reason);
+    form.Command1_Click();
+    EXPECT_EQ(platform::Windows::live<platform::Form>(windownames::Form2), nullptr);
+    EXPECT_TRUE(form.isEnabled());
+    if (c.showsFifthMarch) {
+        messages().expect("The draw could not be deleted. " + reason);
+        form.Command2_Click();
+        EXPECT_FALSE(form.Image2[0]->isHidden());
+    }
+    EXPECT_TRUE(messages().allAnswered());
+    EXPECT_EQ(readFile("Lotto.rtl"), *c.bytes);
+
+    // Restored, then damaged again: named again, even with the same bytes and time as before.
+    writeFile("Lotto.rtl", fixture::tenDraws());
+    form.Option1_Click();
+    writeFile("Lotto.rtl", *c.bytes);
+    {
+        QFile again(file("Lotto.rtl"));
+        ASSERT_TRUE(again.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(again.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+    messages().expect(damagedHistoryBox("Lotto.rtl", c.unreadable));
     form.Option1_Click();
     EXPECT_TRUE(messages().allAnswered());
 
-    // Nothing is written onto a damaged history, not even by deleting a draw.
-    if (c.damaged && c.showsFifthMarch) {
-        messages().expect("Do you really want to delete this draw?", platform::MsgAnswer::Yes);
-        messages().expect("The draw could not be deleted. The results history is damaged.");
-        form.Command2_Click();
-    }
-    EXPECT_EQ(readFile("Lotto.rtl"), c.bytes.value_or(QByteArray()));
+    // Damaged again since, in another way: named again at the next load, and once only.
+    const QByteArray again = fixture::le32(-1) + fixture::tenDraws().mid(4);
+    writeFile("Lotto.rtl", again);
+    messages().expect(damagedHistoryBox("Lotto.rtl", 10));
+    form.Option1_Click();
+    form.Option1_Click();
+    EXPECT_TRUE(messages().allAnswered());
+    EXPECT_EQ(readFile("Lotto.rtl"), again);
 }
 
-INSTANTIATE_TEST_SUITE_P(Histories, DamagedHistory, ::testing::ValuesIn(kHistories),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Histories, DamagedHistory, ::testing::ValuesIn(histories()),
+                         [](const auto& info) { return info.param.name; });
+
+// Download Results restores only the histories it fetches; for another game only a backup can.
+TEST_F(Form1Startup, TheDamageBoxAdvisesDownloadResultsOnlyForAGameItServes) {
+    writeGame(1, game("Powerball", 5, 69, 26));
+    writeGame(2, game("MegaMillions", 5, 70, 25));
+    writeGame(3, game("Lotto", 6, 49));
+    for (const char* name : {"Powerball.rtl", "MegaMillions.rtl", "Lotto.rtl"}) {
+        writeFile(QString::fromLatin1(name), fixture::le32(12) + fixture::tenDraws().mid(4));
+    }
+    messages().expect(damagedHistoryBox("Powerball.rtl", 2, true));
+    Form1& form = start();
+    platform::doEvents();
+    messages().expect(damagedHistoryBox("MegaMillions.rtl", 2, true));
+    form.Option2_Click();
+    messages().expect(damagedHistoryBox("Lotto.rtl", 2, false));
+    form.Option3_Click();
+    EXPECT_TRUE(messages().allAnswered());
+}

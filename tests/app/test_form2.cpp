@@ -15,6 +15,7 @@
 #include "platform/windows.h"
 #include "shared/module1.h"
 #include "support/bytes.h"
+#include "support/damagedfiles.h"
 
 using namespace fixture;
 using platform::MsgAnswer;
@@ -254,16 +255,37 @@ TEST_F(AddDraw, HistoryAtTheRecordLimitRefusesTheDraw) {
     EXPECT_EQ(readFile("Lotto.rtl"), full);
 }
 
-TEST_F(AddDraw, DamagedHistoryIsNotOverwritten) {
-    const QByteArray damaged = draw(-1, 1, 1, 1, 2000, {1, 2, 3, 4, 5, 6}, 0);
-    messages().expect(damagedHistoryBox("Lotto.rtl"));
-    Form1& form = startWith(game("Lotto", 6, 49), damaged);
+// Add Draw refuses a damaged history before the window opens (see DamagedHistory); one damaged
+// while the window is open is refused when the draw is saved, each kind of damage alike.
+TEST_F(AddDraw, AHistoryDamagedWhileTheWindowIsOpenIsNotWrittenOnto) {
+    Form1& form = startWith(game("Lotto", 6, 49));
+    for (const DamagedFile& c : damagedCopies(tenDraws())) {
+        SCOPED_TRACE(c.name);
+        writeFile("Lotto.rtl", le32(1) + tenDraws().mid(28 + 4, 24));  // 6 March
+        Form2& f = openAndType(form, {"7", "8", "9", "10", "11", "12"});
+        writeFile("Lotto.rtl", c.bytes);
+        messages().expect(
+            QStringLiteral("The draw could not be saved. The results history \"%1\" is damaged.")
+                .arg(file("Lotto.rtl")));
+        f.Command1_Click();
+        EXPECT_EQ(readFile("Lotto.rtl"), c.bytes);
+        f.Command2_Click();
+    }
+}
+
+// A lottery that shrank its pool leaves draws the game can no longer draw: the history is
+// sound, and a draw of the new pool goes in among them.
+TEST_F(AddDraw, AHistoryOfALargerOldPoolIsSoundAndTakesANewDraw) {
+    const QByteArray old = draw(2, 1, 1, 3, 2012, {3, 11, 19, 27, 55, 59}, 0) +
+                           draw(0, 2, 8, 3, 2012, {4, 12, 20, 28, 50, 58}, 0);
+    Form1& form = startWith(game("Lotto", 6, 49), old);
     platform::doEvents();
-    Form2& f = openAndType(form, {"1", "2", "3", "4", "5", "6"});
-    messages().expect(
-        QStringLiteral("The draw could not be saved. The results history is damaged."));
+    Form2& f = openAndType(form, {"49", "1", "2", "3", "4", "5"});
     f.Command1_Click();
-    EXPECT_EQ(readFile("Lotto.rtl"), damaged);
+    EXPECT_EQ(form2(), nullptr);
+    EXPECT_EQ(readFile("Lotto.rtl"), draw(3, 1, 1, 3, 2012, {3, 11, 19, 27, 55, 59}, 0) +
+                                         draw(0, 2, 5, 3, 2012, {1, 2, 3, 4, 5, 49}, 0) +
+                                         draw(0, 3, 8, 3, 2012, {4, 12, 20, 28, 50, 58}, 0));
 }
 
 TEST_F(AddDraw, ReadOnlyHistoryIsShownButNotSavedInto) {

@@ -17,6 +17,7 @@
 #include "shared/filefaults.h"
 #include "shared/module1.h"
 #include "support/bytes.h"
+#include "support/damagedfiles.h"
 
 using platform::Windows;
 
@@ -290,7 +291,9 @@ TEST_F(AddingWindow, AFailedWriteIsReportedAndTheFileKeptAsItWas) {
     for (FileFaults::Step step : {FileFaults::Step::Write, FileFaults::Step::Flush}) {
         for (int n : {1, 2}) {  // the record, then the count
             fileFaults().failAt(step, n);
-            messages().expect("The entry could not be added to the entry file. Nothing was added.");
+            messages().expect(
+                "The entry could not be added to the entry file. Nothing was added. " +
+                FileFaults::reason(step));
             w.Command6_Click();
             fileFaults().reset();
             EXPECT_EQ(readFile(kFile), before);
@@ -304,12 +307,34 @@ TEST_F(AddingWindow, AFailedWriteEndsASuggestedRunWithTheEntriesSoFar) {
     Form1& form = startGame(6, 49, 26);
     Form5& w = open(form);
     fileFaults().failAt(FileFaults::Step::Write, 5);  // the third entry's record
-    messages().expect("The entry could not be added to the entry file. Entries added: 2");
+    messages().expect("The entry could not be added to the entry file. Entries added: 2. " +
+                      FileFaults::reason(FileFaults::Step::Write));
     suggest(w, "10", true);
     EXPECT_EQ(stored().size(), 2U);
     EXPECT_EQ(readFile(kFile).size(), 2 * 28);
     EXPECT_EQ(form.List1->count(), 2);
     EXPECT_TRUE(w.Command3->isEnabled());
+}
+
+// The main window refuses Add Entries on a damaged file; one damaged while this window is open
+// is refused by both ways of adding, named, and kept byte for byte.
+TEST_F(AddingWindow, AFileDamagedWhileTheWindowIsOpenIsNeverWrittenOnto) {
+    Form1& form = startGame(6, 49);
+    Form5& w = open(form);
+    for (const fixture::DamagedFile& c : fixture::damagedCopies(fixture::tenEntries())) {
+        SCOPED_TRACE(c.name);
+        writeFile(kFile, c.bytes);
+        const QString reason = QStringLiteral("The entry file \"%1\" is damaged.").arg(file(kFile));
+        type(w, {"30", "4", "17", "9", "44", "21"});
+        messages().expect("The entry could not be added to the entry file. Nothing was added. " +
+                          reason);
+        w.Command6_Click();
+        messages().expect("The entry could not be added to the entry file. Entries added: 0. " +
+                          reason);
+        suggest(w, "5", true);
+        EXPECT_TRUE(messages().allAnswered());
+        EXPECT_EQ(readFile(kFile), c.bytes);
+    }
 }
 
 TEST_F(AddingWindow, AFullFileIsRefusedAndLeftAsItWas) {

@@ -14,6 +14,7 @@
 #include "shared/filefaults.h"
 #include "shared/module1.h"
 #include "support/bytes.h"
+#include "support/damagedfiles.h"
 
 using platform::Windows;
 using Step = FileFaults::Step;
@@ -241,8 +242,7 @@ TEST_P(RemoveFaults, AFailedWriteKeepsTheEntryFileAndSaysSo) {
     Form12& w = filter();
     check(w, true, false);
     fileFaults().failAt(GetParam(), 1);
-    messages().expect(QStringLiteral("The entry file could not be changed (%1). Nothing was "
-                                     "removed.")
+    messages().expect(QStringLiteral("The entry file could not be changed. Nothing was removed. %1")
                           .arg(FileFaults::reason(GetParam())));
     w.Command2_Click();
     EXPECT_EQ(readFile(entryName()), before);
@@ -259,11 +259,31 @@ TEST_F(FilterTest, AnEntryFileThePlayerMayOnlyReadIsNotChanged) {
     Form12& w = filter();
     check(w, true, false);
     ASSERT_TRUE(QFile::setPermissions(file(entryName()), QFileDevice::ReadOwner));
-    messages().expect(QStringLiteral("The entry file could not be changed (Existing file %1 is "
-                                     "not writable). Nothing was removed.")
+    messages().expect(QStringLiteral("The entry file could not be changed. Nothing was removed. "
+                                     "Existing file %1 is not writable")
                           .arg(file(entryName())));
     w.Command2_Click();
     EXPECT_EQ(readFile(entryName()), before);
+}
+
+// A file damaged since the check is not rewritten: Remove names it and keeps it byte for byte.
+TEST_F(FilterTest, RemoveNeverWritesOntoADamagedFile) {
+    startWithEntries();
+    Form12& w = filter();
+    for (const fixture::DamagedFile& c : fixture::damagedCopies(fixture::tenEntries())) {
+        SCOPED_TRACE(c.name);
+        listDated(*Windows::live<Form1>(Form1::kName), {kLow, kMid, kNear, kHigh});
+        check(w, true, false);
+        ASSERT_EQ(w.Text2->text(), QStringLiteral("2"));
+        writeFile(entryName(), c.bytes);
+        messages().expect(QStringLiteral("The entry file could not be changed. Nothing was "
+                                         "removed. The entry file \"%1\" is damaged.")
+                              .arg(file(entryName())));
+        w.Command2_Click();
+        EXPECT_TRUE(messages().allAnswered());
+        EXPECT_EQ(readFile(entryName()), c.bytes);
+        EXPECT_EQ(w.List1->count(), 4);
+    }
 }
 
 TEST_F(FilterTest, AWorkCopyThatCannotBeWrittenStopsTheCheck) {

@@ -18,6 +18,7 @@
 #include "shared/filefaults.h"
 #include "shared/module1.h"
 #include "support/bytes.h"
+#include "support/damagedfiles.h"
 
 using platform::Windows;
 using Step = FileFaults::Step;
@@ -265,6 +266,24 @@ TEST_F(ImportTest, ADateWithEntriesIsRefusedAndAnEmptyOneIsReplaced) {
     import(w, {kHasEntries});
 }
 
+// A damaged file of the date is never replaced, not even one that counts no entries.
+TEST_F(ImportTest, ADamagedFileOfTheDateIsNamedAndKeptByteForByte) {
+    startGame(6, 49, 10);
+    Form30& w = importer();
+    choose(w, "e.txt", "1 2 3 4 5 6 7\n");
+    std::vector<fixture::DamagedFile> cases = fixture::damagedCopies(fixture::tenEntries());
+    cases.push_back({"ZeroCountBeforeAPartRecord",
+                     fixture::entry(0, {1, 2, 3, 4, 5, 6}) + QByteArray(5, '\x11'), 1, false});
+    for (const fixture::DamagedFile& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("Lotto05Mar2012.lot", c.bytes);
+        import(w, {QStringLiteral("Nothing was imported. The entry file \"%1\" is damaged.")
+                       .arg(file("Lotto05Mar2012.lot"))});
+        EXPECT_EQ(readFile("Lotto05Mar2012.lot"), c.bytes);
+        EXPECT_TRUE(w.Command3->isEnabled());
+    }
+}
+
 TEST_F(ImportTest, ExtrasFromTheMainPoolAndCardCodesImport) {
     startGame(5, 39);
     m1().bonusperentry = 1;  // the extra is drawn from the main pool
@@ -293,8 +312,8 @@ TEST_P(ImportFaults, AFailedWriteIsReportedAndLeavesNoFile) {
     choose(w, "e.txt", "1 2 3 4 5 6 7\n");
     const auto before = dataFiles();
     fileFaults().failAt(GetParam(), 1);
-    import(w, {QStringLiteral("The entries could not be written to Lotto05Mar2012.lot (%1). "
-                              "Nothing was imported.")
+    import(w, {QStringLiteral("The entries could not be written to Lotto05Mar2012.lot. Nothing "
+                              "was imported. %1")
                    .arg(FileFaults::reason(GetParam()))});
     EXPECT_EQ(dataFiles(), before);
     EXPECT_FALSE(m1().entriesimported);
@@ -310,8 +329,8 @@ TEST_F(ImportTest, AReadOnlyEmptyDatedFileIsNotReplaced) {
     ASSERT_TRUE(QFile::setPermissions(file("Lotto05Mar2012.lot"), QFileDevice::ReadOwner));
     Form30& w = importer();
     choose(w, "e.txt", "1 2 3 4 5 6 7\n");
-    import(w, {QStringLiteral("The entries could not be written to Lotto05Mar2012.lot (Existing "
-                              "file %1 is not writable). Nothing was imported.")
+    import(w, {QStringLiteral("The entries could not be written to Lotto05Mar2012.lot. Nothing "
+                              "was imported. Existing file %1 is not writable")
                    .arg(file("Lotto05Mar2012.lot"))});
     EXPECT_TRUE(readFile("Lotto05Mar2012.lot").isEmpty());
 }

@@ -11,6 +11,7 @@
 #include "shared/filefaults.h"
 #include "shared/module1.h"
 #include "support/bytes.h"
+#include "support/damagedfiles.h"
 
 using platform::MsgAnswer;
 using platform::Windows;
@@ -122,6 +123,31 @@ TEST_F(MaintenanceTest, DeletesAnyOtherFileAfterTheQuestion) {
     w.Command3_Click();
     EXPECT_FALSE(exists("lotto05mar2012.lot"));
     EXPECT_TRUE(exists("Lotto05Mar2012.lot"));
+}
+
+// The player told of a damaged file finds it marked here; it is still chosen by its name, shown
+// as far as it can be read, and deleted.
+TEST_F(MaintenanceTest, ADamagedFileIsMarkedAndStillChosenByItsName) {
+    startWithFiles();
+    for (const fixture::DamagedFile& c : fixture::damagedCopies(fixture::tenEntries())) {
+        writeFile(QStringLiteral("Damaged%1.lot").arg(c.name), c.bytes);
+    }
+    writeFile("Pick4Damaged.lot", pick(-1, 1, 2, 3, 4));
+    Form8& w = maintenance();
+    EXPECT_EQ(
+        lines(*w.File1),
+        (QStringList{"DamagedCountPastTheEnd.lot (damaged)", "DamagedJunkInTheMiddle.lot (damaged)",
+                     "DamagedNegativeCount.lot (damaged)", "DamagedPartRecord.lot (damaged)",
+                     "DamagedThousandRandomBytes.lot (damaged)", "Lotto-6-5-4.lot",
+                     "Lotto05Mar2012.lot", "Pick3StandDay.lot", "Pick4Damaged.lot (damaged)",
+                     "StandLotto.lot", "temp.lot"}));
+    choose(w, "DamagedPartRecord.lot");
+    EXPECT_EQ(w.File1->currentItem()->text(), QStringLiteral("DamagedPartRecord.lot (damaged)"));
+    EXPECT_EQ(w.List2->count(), 3);
+    messages().expect(kSure, MsgAnswer::Yes);
+    w.Command3_Click();
+    EXPECT_FALSE(exists("DamagedPartRecord.lot"));
+    EXPECT_FALSE(lines(*w.File1).contains("DamagedPartRecord.lot (damaged)"));
 }
 
 TEST_F(MaintenanceTest, AReadOnlyFileIsNeverDeleted) {

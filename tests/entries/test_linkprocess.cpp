@@ -10,6 +10,7 @@
 #include "shared/filefaults.h"
 #include "shared/module1.h"
 #include "stats_helpers.h"
+#include "support/damagedfiles.h"
 #include "support/waits.h"
 
 using platform::MsgAnswer;
@@ -200,6 +201,24 @@ TEST_F(LinkProcessTest, TheRecordLimitOfTheEntryFileHolds) {
     w.Command2_Click();
     EXPECT_EQ(readFile(kFile), full);
     EXPECT_FALSE(m1().linkentriesmade);
+}
+
+// A damaged file of the date is refused before the question, named, and kept byte for byte.
+TEST_F(LinkProcessTest, ADamagedFileOfTheDateIsNeverWrittenOnto) {
+    startLotto();
+    LinkProcess& w = open();
+    process(w, "3");
+    for (const fixture::DamagedFile& c : fixture::damagedCopies(fixture::tenEntries())) {
+        SCOPED_TRACE(c.name);
+        writeFile(kFile, c.bytes);
+        messages().expect(
+            QStringLiteral("The entries could not be saved. The entry file \"%1\" is damaged.")
+                .arg(file(kFile)));
+        w.Command2_Click();
+        EXPECT_TRUE(messages().allAnswered());
+        EXPECT_EQ(readFile(kFile), c.bytes);
+        EXPECT_FALSE(m1().linkentriesmade);
+    }
 }
 
 TEST_F(LinkProcessTest, AFailedWriteIsReportedAndLeavesTheFileAsItWas) {

@@ -58,6 +58,28 @@ TEST(FileListBox, NeverListsTheLockOfARunningCopy) {
     EXPECT_EQ(names(files), QStringList{".hidden.lock"});
 }
 
+TEST(FileListBox, ANoteFollowsTheNameButIsNeverPartOfTheNameChosen) {
+    QTemporaryDir dir;
+    touch(dir.filePath("a.lot"));
+    touch(dir.filePath("b.lot"));
+    platform::FileListBox files;
+    files.setPattern("*.lot");
+    files.setPath(dir.path());
+    QStringList asked;
+    files.setNote([&asked](const QString& path) {
+        asked << path;
+        return path.endsWith("b.lot") ? QStringLiteral(" (damaged)") : QString();
+    });
+    EXPECT_EQ(names(files), (QStringList{"a.lot", "b.lot (damaged)"}));
+    EXPECT_EQ(asked, (QStringList{dir.filePath("a.lot"), dir.filePath("b.lot")}));
+    files.setFileName("b.lot");
+    EXPECT_EQ(files.fileName(), QStringLiteral("b.lot"));
+    files.refresh();
+    EXPECT_EQ(files.fileName(), QStringLiteral("b.lot"));
+    files.setFileName("b.lot (damaged)");
+    EXPECT_TRUE(files.fileName().isEmpty());
+}
+
 TEST(FileListBox, KeepsTheChoiceOnRefreshButNotInANewFolder) {
     QTemporaryDir dir;
     touch(dir.filePath("a.lot"));

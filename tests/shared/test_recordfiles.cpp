@@ -1,12 +1,16 @@
 // The random-access record files and the two shared record layouts, byte for byte.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "shared/drawrecord.h"
+#include "shared/filefaults.h"
 #include "shared/gamerecord.h"
 #include "shared/recordfile.h"
 #include "support/bytes.h"
+#include "support/damagedfiles.h"
 #include "support/kestrovatest.h"
 
 using namespace fixture;
@@ -139,11 +143,26 @@ TEST_F(RecordFiles, ZeroLengthSlotFileIsUndefined) {
     EXPECT_EQ(g.name, QString(12, QChar(0)));
 }
 
-TEST_F(RecordFiles, FileThatCannotBeOpenedReadsZerosAndRefusesWrites) {
+TEST_F(RecordFiles, FileThatCannotBeOpenedReadsZerosAndRefusesWritesWithTheSystemsReason) {
     RecordFile f(dataPath() + "/no-such-folder/x.lot", 28);
     EXPECT_FALSE(f.isOpen());
     EXPECT_EQ(f.read(1), QByteArray(28, '\0'));
     EXPECT_FALSE(f.write(1, QByteArray(28, 'x')));
+    EXPECT_EQ(f.error(), QStringLiteral("No such file or directory"));
+    DrawFile d(dataPath() + "/no-such-folder/x.lot");
+    EXPECT_EQ(d.append(DrawRecord{}), DrawFile::Append::Failed);
+    EXPECT_EQ(d.error(), QStringLiteral("No such file or directory"));
+}
+
+TEST_F(RecordFiles, AFailedRecordWriteGivesTheSeamsReason) {
+    writeFile("x.lot", entry(1, {1, 2, 3}));
+    for (const FileFaults::Step step : {FileFaults::Step::Write, FileFaults::Step::Flush}) {
+        fileFaults().failAt(step, 1);
+        DrawFile f(file("x.lot"));
+        EXPECT_FALSE(f.write(1, DrawRecord{}));
+        EXPECT_EQ(f.error(), FileFaults::reason(step));
+        EXPECT_EQ(readFile("x.lot"), entry(1, {1, 2, 3}));
+    }
 }
 
 TEST_F(RecordFiles, AppendWritesTheNextRecordAndRaisesTheCount) {
@@ -159,10 +178,6 @@ TEST_F(RecordFiles, AppendWritesTheNextRecordAndRaisesTheCount) {
     writeFile("new.lot", {});
     DrawFile(file("new.lot")).append(r);
     EXPECT_EQ(readFile("new.lot"), entry(1, {4, 5, 6}));
-
-    writeFile("damaged.lot", entry(-1, {1, 2, 3}));
-    EXPECT_EQ(DrawFile(file("damaged.lot")).append(r), DrawFile::Append::Failed);
-    EXPECT_EQ(readFile("damaged.lot"), entry(-1, {1, 2, 3}));
 }
 
 TEST_F(RecordFiles, AppendRefusesToPassTheCountLimit) {
@@ -183,6 +198,7 @@ TEST_F(RecordFiles, ReadOnlyFileIsReadButNotWritten) {
     EXPECT_EQ(f.read(1).balls[2], 3);
     EXPECT_FALSE(f.setCount(0));
     EXPECT_EQ(f.append(DrawRecord{}), DrawFile::Append::Failed);
+    EXPECT_EQ(f.error(), QStringLiteral("Existing file %1 is not writable").arg(file("ro.lot")));
     EXPECT_EQ(readFile("ro.lot"), entry(1, {1, 2, 3}));
 }
 
@@ -195,10 +211,60 @@ TEST_F(RecordFiles, ACountNeverPassesTheRecordsTheFileHolds) {
     // A torn last record is not counted.
     writeFile("torn.lot", entry(3, {1}) + entry(0, {2}) + entry(0, {3}).left(20));
     EXPECT_EQ(drawFileCount(file("torn.lot")), 2);
-    // Appending goes after the records the file holds and mends the count.
+    // Such a file is damaged: nothing is appended to it.
     EXPECT_EQ(DrawFile(file("one.lot")).append(DrawRecord::fromBytes(entry(0, {4, 5, 6}))),
-              DrawFile::Append::Done);
-    EXPECT_EQ(readFile("one.lot"), entry(2, {1, 2, 3}) + entry(0, {4, 5, 6}));
+              DrawFile::Append::Failed);
+    EXPECT_EQ(readFile("one.lot"), one);
+}
+
+// Every writer of an entry file or a results history goes through DrawFile or writeDrawFile:
+// each refuses a damaged file, names it, and leaves it byte for byte; a sound one is written.
+TEST_F(RecordFiles, EveryWriteOntoADamagedFileIsRefusedAndTheFileKeptByteForByte) {
+    for (const DrawKind kind : {DrawKind::Entries, DrawKind::Results}) {
+        const QByteArray sound = kind == DrawKind::Entries ? tenEntries() : tenDraws();
+        const char* const kindName = kind == DrawKind::Entries ? "entries " : "draws ";
+        for (const DamagedFile& c : damagedCopies(sound)) {
+            SCOPED_TRACE(std::string(kindName) + c.name);
+            const QString path = file("x.lot");
+            writeFile("x.lot", c.bytes);
+            const QString reason = damagedFileReason(path, kind);
+            EXPECT_EQ(reason,
+                      QStringLiteral("%1 \"%2\" is damaged.")
+                          .arg(kind == DrawKind::Entries ? "The entry file" : "The results history",
+                               path));
+            EXPECT_EQ(DrawImage(c.bytes).unreadable(kind), c.unreadable);
+            EXPECT_TRUE(drawFileDamaged(path, kind));
+            EXPECT_EQ(drawFileRefusal(path, kind), reason);
+
+            DrawFile f(path, kind);
+            EXPECT_EQ(f.append(DrawRecord::fromBytes(sound.mid(28, 28))), DrawFile::Append::Failed);
+            EXPECT_EQ(f.error(), reason);
+            EXPECT_FALSE(f.write(1, f.read(1)));
+            EXPECT_FALSE(f.setCount(1));
+            QString error;
+            EXPECT_FALSE(writeDrawFile(path, sound, kind, &error));
+            EXPECT_EQ(error, reason);
+            EXPECT_EQ(readFile("x.lot"), c.bytes);
+        }
+        writeFile("x.lot", sound);
+        EXPECT_TRUE(drawFileRefusal(file("x.lot"), kind).isEmpty());
+        const QByteArray one = le32(1) + sound.mid(4, 24);
+        EXPECT_TRUE(writeDrawFile(file("x.lot"), one, kind));
+        EXPECT_EQ(readFile("x.lot"), one);
+        EXPECT_EQ(DrawFile(file("x.lot"), kind).append(DrawRecord::fromBytes(sound.mid(28, 28))),
+                  DrawFile::Append::Done);
+        EXPECT_EQ(readFile("x.lot"), le32(2) + sound.mid(4, 52));
+    }
+}
+
+TEST_F(RecordFiles, WhatCannotBeReadIsNeverWrittenOntoAndAMissingFileIsWritten) {
+    ASSERT_TRUE(QDir(dataPath()).mkdir("folder.lot"));
+    EXPECT_EQ(drawFileRefusal(file("folder.lot"), DrawKind::Entries),
+              file("folder.lot") + " is not a file");
+    EXPECT_FALSE(drawFileDamaged(file("folder.lot"), DrawKind::Entries));
+    EXPECT_TRUE(drawFileRefusal(file("missing.lot"), DrawKind::Entries).isEmpty());
+    EXPECT_FALSE(exists("missing.lot")) << "looking at a file never makes it";
+    EXPECT_TRUE(writeDrawFile(file("missing.lot"), entry(1, {1, 2, 3}), DrawKind::Entries));
 }
 
 // What no writer of this program stores makes a record junk; what a writer stores never does.
@@ -256,11 +322,26 @@ TEST(DrawRecordContent, DamageAndUnreadRecordsOfAWholeFile) {
         {"a count past the records held", draw(10, 1, 1, 3, 2012, {1, 2, 3}, 0) + b, true, 8},
         {"a negative count", draw(-1, 1, 1, 3, 2012, {1, 2, 3}, 0) + b + b.left(5), true, 3},
     };
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("x.rtl");
     for (const Row& row : rows) {
         const DrawImage image(row.bytes);
         EXPECT_EQ(image.damaged(DrawKind::Results), row.damaged) << row.what;
         EXPECT_EQ(image.unreadable(DrawKind::Results), row.unreadable) << row.what;
+        // The file on disk is told alike, from its counted records alone.
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(row.bytes), row.bytes.size());
+        f.close();
+        EXPECT_EQ(drawFileDamaged(path, DrawKind::Results), row.damaged) << row.what;
     }
+    // A count no writer stores, as random bytes give: every record held and the part one, not
+    // the thousands it claims.
+    EXPECT_EQ(DrawImage(le32(1 << 20) + QByteArray(35 * 28 - 4 + 20, '\x5a'))
+                  .unreadable(DrawKind::Entries),
+              36);
+    EXPECT_EQ(DrawImage(le32(32768) + QByteArray(99 * 28 - 4, '\0')).unreadable(DrawKind::Entries),
+              99);
     EXPECT_TRUE(DrawImage(a + junk + b).sound(1, DrawKind::Results));
     EXPECT_FALSE(DrawImage(a + junk + b).sound(2, DrawKind::Results));
 }

@@ -14,6 +14,7 @@
 #include "shared/filefaults.h"
 #include "shared/module1.h"
 #include "support/bytes.h"
+#include "support/damagedfiles.h"
 #include "wheels/WheelForm.h"
 #include "wheels_helpers.h"
 
@@ -259,6 +260,23 @@ TEST_F(WheelWindow, AnEmptyOldWheelIsReplacedByAFreshFileWithoutAQuestion) {
                                                      entry(0, {8}) + entry(0, {7}) + entry(0, {6}));
     save(form);
     EXPECT_EQ(savedWheel(), tenNumbersWheel(1, 2, 3));
+}
+
+// A damaged wheel is refused before the overwrite question, named, and kept byte for byte.
+TEST_F(WheelWindow, ADamagedOldWheelIsNeverWrittenOnto) {
+    WheelForm& form = openTenNumberWheel();
+    form.extraOptions[0]->click();
+    const QString name = QStringLiteral("Lotto-4-4-2.lot");
+    for (const fixture::DamagedFile& c : fixture::damagedCopies(fixture::tenEntries())) {
+        SCOPED_TRACE(c.name);
+        writeFile(name, c.bytes);
+        messages().expect(
+            QStringLiteral("The wheel could not be saved. The entry file \"%1\" is damaged.")
+                .arg(file(name)));
+        form.Command3->click();
+        EXPECT_TRUE(messages().allAnswered());
+        EXPECT_EQ(readFile(name), c.bytes);
+    }
 }
 
 TEST_F(WheelWindow, AFailedSaveKeepsTheOldWheelAndTheMainWindow) {

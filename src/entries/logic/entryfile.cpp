@@ -24,10 +24,14 @@ Appended appendEntry(DrawFile& file, const Entry& entry) {
     record.balls = entry.balls;
     record.extra = entry.extra;
     const DrawFile::Append result = file.append(record);
-    return {result, result == DrawFile::Append::Done ? before + 1 : std::max(before, 0)};
+    if (result == DrawFile::Append::Done) {
+        return {result, before + 1, {}};
+    }
+    return {result, std::max(before, 0),
+            result == DrawFile::Append::Failed ? file.error() : QString()};
 }
 
-QString appendFailureMessage(DrawFile::Append result) {
+QString appendFailureMessage(DrawFile::Append result, const QString& reason) {
     switch (result) {
         case DrawFile::Append::Done:
             return {};
@@ -36,7 +40,9 @@ QString appendFailureMessage(DrawFile::Append result) {
         case DrawFile::Append::Failed:
             break;
     }
-    return QStringLiteral("The entry could not be added to the entry file. Nothing was added.");
+    return QStringLiteral("The entry could not be added to the entry file. Nothing was added. %1")
+        .arg(reason)
+        .trimmed();
 }
 
 }  // namespace entries

@@ -15,13 +15,14 @@ std::vector<DrawRecord> readCounted(const QString& path);
 
 struct Appended {
     DrawFile::Append result = DrawFile::Append::Failed;
-    int count = 0;  // the file's count afterwards
+    int count = 0;   // the file's count afterwards
+    QString reason;  // why a Failed append did not happen (DrawFile::error)
 };
 // Appends the entry after the last counted record and raises the count. The new record is a
 // copy of record 1 with the numbers replaced, so its date fields are those of the file.
 Appended appendEntry(DrawFile& file, const Entry& entry);
 
-// What the player is told when an append did not happen.
-QString appendFailureMessage(DrawFile::Append result);
+// What the player is told when an append did not happen, with the reason when one is given.
+QString appendFailureMessage(DrawFile::Append result, const QString& reason = {});
 
 }  // namespace entries

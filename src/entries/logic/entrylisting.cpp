@@ -1,7 +1,9 @@
 #include "entries/logic/entrylisting.h"
 
+#include <optional>
 #include <vector>
 
+#include <QFileInfo>
 
 #include "pick34/logic/pickrecord.h"
 #include "shared/drawrecord.h"
@@ -41,6 +43,14 @@ QString lottoLine(const DrawRecord& r, bool wild) {
 
 bool isPickFileName(const QString& fileName) {
     return fileName.contains(QStringLiteral("Pick3")) || fileName.contains(QStringLiteral("Pick4"));
+}
+
+bool entryFileDamaged(const QString& path) {
+    if (!isPickFileName(QFileInfo(path).fileName())) {
+        return drawFileDamaged(path, DrawKind::Entries);
+    }
+    const std::optional<PickImage> image = PickImage::read(path);
+    return image && image->damaged();
 }
 
 QStringList entryFileLines(const QString& fileName, const QByteArray& bytes) {

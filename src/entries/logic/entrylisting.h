@@ -7,6 +7,10 @@
 
 bool isPickFileName(const QString& fileName);
 
+// Whether the entry file at `path` is damaged, by the rule of its kind (told from its name as
+// above); one that cannot be read is not.
+bool entryFileDamaged(const QString& path);
+
 // Lines of a file of this name with these bytes: for a Pick file its digits (three for a name
 // with "Pick3", four otherwise); for a lotto file ball1 to ball3, ball4 to ball7 where above 0,
 // then an extra above 0 as "BB" and two digits, or "WC" and its card code for a name that begins

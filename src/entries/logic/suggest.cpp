@@ -184,6 +184,7 @@ SuggestOutcome runSuggestions(Suggester& suggester, DrawFile& file, int wanted,
         if (appended.result != DrawFile::Append::Done) {
             outcome.end = SuggestEnd::WriteFailed;
             outcome.failure = appended.result;
+            outcome.reason = appended.reason;
             return outcome;
         }
         suggester.remember(*candidate);
@@ -221,7 +222,8 @@ QString suggestEndMessage(const SuggestOutcome& outcome) {
         outcome.failure == DrawFile::Append::Full
             ? QStringLiteral("This file cannot hold more than %1 records.").arg(kMaxRecordCount)
             : QStringLiteral("The entry could not be added to the entry file.");
-    return what + QStringLiteral(" Entries added: %1").arg(outcome.made);
+    const QString added = what + QStringLiteral(" Entries added: %1").arg(outcome.made);
+    return outcome.reason.isEmpty() ? added : added + QStringLiteral(". ") + outcome.reason;
 }
 
 }  // namespace entries

@@ -67,6 +67,7 @@ struct SuggestOutcome {
     SuggestEnd end = SuggestEnd::Done;
     int made = 0;
     DrawFile::Append failure = DrawFile::Append::Done;  // for WriteFailed
+    QString reason;                                     // why a Failed append did not happen
 };
 
 struct SuggestHooks {

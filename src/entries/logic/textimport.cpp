@@ -160,6 +160,8 @@ QString importMessage(ImportCode code) {
         case ImportCode::TargetUnreadable:
             return QStringLiteral(
                 "The entry file of this date cannot be read. Nothing was imported.");
+        case ImportCode::TargetDamaged:
+            return QStringLiteral("The entry file of this date is damaged. Nothing was imported.");
         case ImportCode::TargetOutside:
             return QStringLiteral(
                 "The entry file of this game would lie outside the program's folder. Nothing was "

@@ -74,6 +74,7 @@ enum class ImportCode {
     TooMany = 7,           // more entries than an entry file can hold
     TargetUnreadable = 8,  // the picked date's entry file exists but cannot be read
     TargetOutside = 9,     // the game's name would put the entry file outside the data folder
+    TargetDamaged = 10,    // the picked date's entry file is damaged: nothing is written onto it
 };
 QString importMessage(ImportCode code);
 

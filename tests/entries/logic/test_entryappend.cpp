@@ -74,8 +74,9 @@ TEST_F(EntryFile, AFileThatCannotBeWrittenIsReportedAndLeftAlone) {
     DrawFile file(this->file("no/such/folder.lot"));
     const Appended a = appendEntry(file, numbers({1, 2, 3}, 0));
     EXPECT_EQ(a.result, DrawFile::Append::Failed);
-    EXPECT_EQ(appendFailureMessage(a.result),
-              "The entry could not be added to the entry file. Nothing was added.");
+    EXPECT_EQ(appendFailureMessage(a.result, a.reason),
+              "The entry could not be added to the entry file. Nothing was added. No such file or "
+              "directory");
     EXPECT_FALSE(exists("no"));
 }
 
@@ -101,7 +102,9 @@ TEST_P(AppendFaults, AFailedAppendLeavesTheFileByteForByteAsItWas) {
         fileFaults().failAt(GetParam().step, GetParam().n);
         {
             DrawFile file(this->file(name));
-            EXPECT_EQ(appendEntry(file, numbers({10, 20, 30}, 0)).result, DrawFile::Append::Failed);
+            const Appended a = appendEntry(file, numbers({10, 20, 30}, 0));
+            EXPECT_EQ(a.result, DrawFile::Append::Failed);
+            EXPECT_EQ(a.reason, FileFaults::reason(GetParam().step));
         }
         fileFaults().reset();
     }
