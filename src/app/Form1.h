@@ -21,6 +21,7 @@
 #include "platform/datepicker.h"
 #include "platform/form.h"
 #include "platform/imagebox.h"
+#include "shared/soundrecords.h"
 
 namespace platform {
 class Inet;
@@ -120,7 +121,9 @@ public:
     platform::ImageBox* Image1;     // "History"
     platform::ImageBox* Image3;     // "Stats"
 
-    QListWidget* List1;  // entry lines; item j is record j + 1 of the shown file
+    QListWidget* List1;  // entry lines, one per sound record of the shown file
+    // The record of the shown file behind each line of List1: a damaged file's junk has none.
+    ShownRecordNumbers listedrecords;
     QListWidget* List2;  // winning lines
     QLineEdit* Text2;    // number of listed entries
     QLineEdit* Text3;    // total wins

@@ -14,6 +14,7 @@
 #include "shared/gamefiles.h"
 #include "shared/module1.h"
 #include "shared/numbertext.h"
+#include "shared/soundrecords.h"
 #include "shared/textforms.h"
 #include "shared/winninglines.h"
 
@@ -55,8 +56,9 @@ void Form1::Command14_Click() {
         labels[static_cast<std::size_t>(level)] = winningLineLabel(level, m1().extraballid);
     }
 
-    const DrawImage file = readDrawImage(m1().selectionfile);
-    // Another window may have appended to the file since it was listed: check what is listed.
+    // The lines are the file's sound entries; another window may have appended to the file since
+    // it was listed: check what is listed.
+    const DrawImage file = readSoundRecords(m1().selectionfile, DrawKind::Entries);
     const int n = std::min<int>(file.count(), List1->count());
     int wins = 0;
     QStringList lines;
@@ -117,7 +119,8 @@ void Form1::Command12_Click() {
             "You do not have any entries listed to check against the draw history!"));
         return;
     }
-    if (drawFileCount(dataFile(m1().datapath, resultsFileName(m1().gamename))) == 0) {
+    if (readSoundRecords(dataFile(m1().datapath, resultsFileName(m1().gamename)), DrawKind::Results)
+            .count() == 0) {
         msgBox(QStringLiteral(
             "There are no results in the results file - you cannot do a history check!"));
         return;

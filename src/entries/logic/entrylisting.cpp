@@ -2,9 +2,8 @@
 
 #include <vector>
 
-
 #include "pick34/logic/pickrecord.h"
-#include "shared/drawrecord.h"
+#include "shared/soundrecords.h"
 #include "shared/textforms.h"
 
 namespace {
@@ -58,7 +57,7 @@ QStringList entryFileLines(const QString& fileName, const QByteArray& bytes) {
         }
         return lines;
     }
-    const DrawImage image(bytes);
+    const DrawImage image = soundRecords(DrawImage(bytes), DrawKind::Entries).image;
     const int n = image.count();
     const bool wild = fileName.startsWith(QStringLiteral("Wil"));
     lines.reserve(n);
