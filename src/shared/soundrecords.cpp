@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
-int ShownRecordNumbers::fileRecord(int shown) const {
+int ShownRecordNumbers::pastLeftOut(int shown) const {
     // Before leftOut_[i] stand leftOut_[i] - i - 1 shown records, a count that never falls: shown
     // record k lies past every record left out with fewer than k shown records before it.
     const auto indices = std::views::iota(std::size_t{0}, leftOut_.size());

@@ -15,14 +15,17 @@ public:
     ShownRecordNumbers() = default;  // nothing left out: shown record k is record k
     explicit ShownRecordNumbers(std::vector<int> leftOut) : leftOut_(std::move(leftOut)) {}
 
-    // The file's record number of shown record k (from 1).
-    int fileRecord(int shown) const;
+    // The file's record number of shown record k (from 1). Inline for the files without junk:
+    // the check asks it for every line.
+    int fileRecord(int shown) const { return leftOut_.empty() ? shown : pastLeftOut(shown); }
     // The shown number of file record r (from 1); 0 for a record left out.
     int shownRecord(int fileRecord) const;
     // The counted records left out, ascending.
     const std::vector<int>& leftOut() const { return leftOut_; }
 
 private:
+    int pastLeftOut(int shown) const;
+
     std::vector<int> leftOut_;
 };
 
