@@ -22,6 +22,7 @@
 #include "platform/form.h"
 #include "platform/imagebox.h"
 #include "shared/drawrecord.h"
+#include "shared/soundrecords.h"
 
 namespace platform {
 class Inet;
@@ -121,7 +122,9 @@ public:
     platform::ImageBox* Image1;     // "History"
     platform::ImageBox* Image3;     // "Stats"
 
-    QListWidget* List1;  // entry lines; item j is record j + 1 of the shown file
+    QListWidget* List1;  // entry lines, one per sound record of the shown file
+    // The record of the shown file behind each line of List1: a damaged file's junk has none.
+    ShownRecordNumbers listedrecords;
     QListWidget* List2;  // winning lines
     QLineEdit* Text2;    // number of listed entries
     QLineEdit* Text3;    // total wins

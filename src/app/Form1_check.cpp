@@ -14,6 +14,7 @@
 #include "shared/gamefiles.h"
 #include "shared/module1.h"
 #include "shared/numbertext.h"
+#include "shared/soundrecords.h"
 #include "shared/textforms.h"
 #include "shared/winninglines.h"
 
@@ -55,9 +56,10 @@ void Form1::Command14_Click() {
         labels[static_cast<std::size_t>(level)] = winningLineLabel(level, m1().extraballid);
     }
 
+    // Each line is checked against the record it shows (a damaged file's junk has none). Another
+    // window may have appended to the file since it was listed: check what is listed.
     const DrawImage file = readDrawImage(m1().selectionfile);
-    // Another window may have appended to the file since it was listed: check what is listed.
-    const int n = std::min<int>(file.count(), List1->count());
+    const int count = file.count();
     int wins = 0;
     QStringList lines;
     // The winners' marks are gathered as runs of neighbouring lines and set in one go: one
@@ -70,12 +72,18 @@ void Form1::Command14_Click() {
             runStart = -1;
         }
     };
-    for (int r = 1; r <= n; ++r) {
+    int n = 0;  // the lines checked
+    const int listed = List1->count();
+    for (; n < listed; ++n) {
+        const int r = listedrecords.fileRecord(n + 1);
+        if (r > count) {
+            break;
+        }
         const DrawRecord entry = file.read(r);
         const EntryCheck result = checkEntry(entry.balls, entry.extra, draw, drawExtra,
                                              m1().ballsdrawn, rule, m1().prizelevels);
         if (result.level == 0) {
-            endRun(r - 1);
+            endRun(n);
             continue;
         }
         ++wins;
@@ -85,7 +93,7 @@ void Form1::Command14_Click() {
         lines << entryline(entry.balls, entry.extra, m1().extraballid, m1().gamename) +
                      labels[static_cast<std::size_t>(result.level)];
         if (runStart < 0) {
-            runStart = r - 1;
+            runStart = n;
         }
     }
     endRun(n);
@@ -117,7 +125,8 @@ void Form1::Command12_Click() {
             "You do not have any entries listed to check against the draw history!"));
         return;
     }
-    if (drawFileCount(dataFile(m1().datapath, resultsFileName(m1().gamename))) == 0) {
+    if (readSoundRecords(dataFile(m1().datapath, resultsFileName(m1().gamename)), DrawKind::Results)
+            .count() == 0) {
         msgBox(QStringLiteral(
             "There are no results in the results file - you cannot do a history check!"));
         return;

@@ -118,7 +118,7 @@ void Form1::Command6_Click() {
                            "entry at a time for editing."));
         return;
     }
-    m1().editrecordno = static_cast<qint16>(chosen + 1);
+    m1().editrecordno = static_cast<qint16>(listedrecords.fileRecord(chosen + 1));
     setEnabled(false);
     platform::Windows::show(editEntry::kName);
 }

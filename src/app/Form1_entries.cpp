@@ -15,6 +15,8 @@
 #include "shared/gamefiles.h"
 #include "shared/module1.h"
 #include "shared/numbertext.h"
+#include "shared/safefile.h"
+#include "shared/soundrecords.h"
 #include "shared/textforms.h"
 
 using platform::MsgAnswer;
@@ -91,19 +93,22 @@ void Form1::clearwinninglines() {
 
 void Form1::clearentrylist() {
     List1->clear();
+    listedrecords = {};
 }
 
 void Form1::listselection() {
     const DrawImage file = readDrawImage(m1().selectionfile);
-    const qint16 n = file.count();
+    SoundRecords sound = soundRecords(file, DrawKind::Entries);
+    const qint16 n = sound.image.count();
     // Added in one go: a row at a time, the list would lay itself out again for each.
     QStringList lines;
     lines.reserve(n);
     for (int i = 1; i <= n; ++i) {
-        const DrawRecord r = file.read(i);
+        const DrawRecord r = sound.image.read(i);
         lines << entryline(r.balls, r.extra, m1().extraballid, m1().gamename);
     }
     List1->addItems(lines);
+    listedrecords = std::move(sound.numbers);
     if (n > 0) {
         Text2->setText(QString::number(n));
     }
@@ -247,12 +252,12 @@ void Form1::Command5_Click() {
         return;
     }
     const int n = textToInteger(Text2->text());
-    // Only the first n lines are offered for deletion, as record numbers from 1. The marks are
-    // read once: asking each line would search the whole selection each time.
+    // Only the first n lines are offered for deletion, as the record numbers behind them. The
+    // marks are read once: asking each line would search the whole selection each time.
     std::vector<int> chosen;
     for (const QModelIndex& line : List1->selectionModel()->selectedIndexes()) {
         if (line.row() < n) {
-            chosen.push_back(line.row() + 1);
+            chosen.push_back(listedrecords.fileRecord(line.row() + 1));
         }
     }
     std::sort(chosen.begin(), chosen.end());
@@ -291,6 +296,7 @@ void Form1::Command5_Click() {
         return;
     }
     chosen.resize(static_cast<std::size_t>(removed));
+    // Only a file without junk is written, so each of its records has the line of its number.
     removeLines(*List1, chosen);
     Text2->setText(QString::number(records.count()));
     if (removed == n) {

@@ -11,6 +11,7 @@
 #include "shared/drawrecord.h"
 #include "shared/gamefiles.h"
 #include "shared/module1.h"
+#include "shared/soundrecords.h"
 
 using platform::twipsToPixels;
 
@@ -96,8 +97,8 @@ void Form3::Form_Load() {
         Command2->setEnabled(false);
     }
     sizeToGame();
-    const DrawImage history =
-        readDrawImage(dataFile(m1().datapath, resultsFileName(m1().gamename)));
+    const DrawImage history = readSoundRecords(
+        dataFile(m1().datapath, resultsFileName(m1().gamename)), DrawKind::Results);
     const int n = history.count();
     QStringList lines;
     lines.reserve(n);

@@ -167,7 +167,7 @@ void editEntry::Command6_Click() {
     }
 
     if (Form1* main = platform::Windows::live<Form1>(Form1::kName)) {
-        const int row = m1().editrecordno - 1;
+        const int row = main->listedrecords.shownRecord(m1().editrecordno) - 1;
         if (row >= 0 && row < main->List1->count()) {
             delete main->List1->takeItem(row);
             main->List1->insertItem(row,

@@ -22,6 +22,7 @@ void cleardisplay(Form1& form) {
         ball->hide();
     }
     form.List1->clear();
+    form.listedrecords = {};
     form.List2->clear();
     form.Text2->setText(QStringLiteral("0"));
     m1().selectionfile.clear();

@@ -188,6 +188,7 @@ bool Form12::setupfile() {
         return false;
     }
     copy_ = DrawImage(bytes);
+    shown_ = soundRecords(copy_, DrawKind::Entries);
     return true;
 }
 
@@ -206,7 +207,7 @@ void Form12::Command1_Click() {
         checkedcount = 0;
         // The hand toggles of the list being rebuilt must not move the totals.
         listfilled = false;
-        const int n = copy_.count();
+        const int n = shown_.image.count();
         if (n == 0) {
             // Nothing left to filter: no line may stay that Remove would act on.
             checkflags.clear();
@@ -220,7 +221,7 @@ void Form12::Command1_Click() {
         const FilterSettings settings{m1().mainpool,    m1().mainperentry,   Check1->isChecked(),
                                       Slider1->value(), Check2->isChecked(), threshold()};
         const int step = std::max(1, n / kProgressSteps);
-        marks = runFilters(copy_, settings, [this, step, n](int i) {
+        marks = runFilters(shown_.image, settings, [this, step, n](int i) {
             if (i % step == 0 || i == n) {
                 ProgressBar1->setValue(i);
             }
@@ -230,7 +231,7 @@ void Form12::Command1_Click() {
     checkedcount = marks.checkedcount;
     ProgressBar1->setValue(0);
     List1->clear();
-    const int n = copy_.count();
+    const int n = shown_.image.count();
     Text1->setText(QString::number(n));
     Text2->setText(QString::number(checkedcount));
     Text3->setText(QString::number(n - checkedcount));
@@ -239,12 +240,12 @@ void Form12::Command1_Click() {
 }
 
 void Form12::listEntries() {
-    const int n = copy_.count();
+    const int n = shown_.image.count();
     QStringList lines;
     lines.reserve(n);
     for (int r = 1; r <= n; ++r) {
-        lines << filterLine(copy_.read(r), m1().mainperentry, m1().bonusperentry, m1().extraballid,
-                            m1().gamename);
+        lines << filterLine(shown_.image.read(r), m1().mainperentry, m1().bonusperentry,
+                            m1().extraballid, m1().gamename);
     }
     List1->addItems(lines);
     {
@@ -280,8 +281,16 @@ void Form12::Command2_Click() {
     if (leadingNumber(Text2->text()) == 0) {
         return;
     }
-    // The new file is complete before it replaces the old one; a failure leaves the old one.
-    const DrawImage kept = withoutMarked(copy_, checkflags);
+    // The marks go to the records behind the lines. The new file is complete before it replaces
+    // the old one; a failure leaves the old one.
+    std::vector<std::uint8_t> marked(static_cast<std::size_t>(copy_.count()), 0);
+    for (std::size_t i = 0; i < checkflags.size(); ++i) {
+        const int r = shown_.numbers.fileRecord(static_cast<int>(i) + 1);
+        if (checkflags[i] != 0 && r <= static_cast<int>(marked.size())) {
+            marked[static_cast<std::size_t>(r - 1)] = 1;
+        }
+    }
+    const DrawImage kept = withoutMarked(copy_, marked);
     QString error;
     if (!writeDrawFile(m1().selectionfile, kept.bytes(), DrawKind::Entries, &error)) {
         msgBox(QStringLiteral("The entry file could not be changed. Nothing was removed. %1")

@@ -18,7 +18,7 @@
 
 #include "app/windownames.h"
 #include "platform/form.h"
-#include "shared/drawrecord.h"
+#include "shared/soundrecords.h"
 
 class Form12 : public platform::Form {
     Q_OBJECT
@@ -67,13 +67,14 @@ public:
     QString tempfile;
     int checkedcount = 0;
     bool listfilled = false;
-    // Element r - 1 is 1 when entry r of the copy is marked for deletion.
+    // Element k - 1 is 1 when line k (entry k of shown_) is marked for deletion.
     std::vector<std::uint8_t> checkflags;
 
 private:
     int threshold() const;
-    // Lists every entry of the copy with its mark.
+    // Lists every sound entry of the copy with its mark.
     void listEntries();
 
-    DrawImage copy_;  // the work copy as written to "temp.lot"
+    DrawImage copy_;      // the work copy as written to "temp.lot"
+    SoundRecords shown_;  // its entries that are filtered and listed: junk is no entry
 };

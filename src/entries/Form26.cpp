@@ -13,6 +13,7 @@
 #include "shared/gamefiles.h"
 #include "shared/module1.h"
 #include "shared/numbertext.h"
+#include "shared/soundrecords.h"
 
 using platform::named;
 using platform::twipsToPixels;
@@ -71,7 +72,8 @@ Form26::Form26(QWidget* parent) : platform::Form(kName, parent) {
 
 void Form26::Form_Load() {
     const Module1& m = m1();
-    const DrawImage history = readDrawImage(dataFile(m.datapath, resultsFileName(m.gamename)));
+    const DrawImage history =
+        readSoundRecords(dataFile(m.datapath, resultsFileName(m.gamename)), DrawKind::Results);
     const int n = history.count();
     Form4* stats = platform::Windows::live<Form4>(Form4::kName);
     const QString last = stats != nullptr ? stats->Text2->text() : QString();

@@ -13,6 +13,7 @@
 #include "shared/gamefiles.h"
 #include "shared/module1.h"
 #include "shared/numbertext.h"
+#include "shared/soundrecords.h"
 #include "shared/textforms.h"
 
 using drawstats::Chart;
@@ -179,8 +180,8 @@ bool Form4::chart(Chart kind, qint16 mode, const QString& ending, bool uselast, 
     m1().statsmode = mode;
     setWindowTitle(QStringLiteral("Draw Statistics for ") + m1().gamename + ending +
                    (sorted() ? QStringLiteral(" (Sorted)") : QString()));
-    const DrawImage history =
-        readDrawImage(dataFile(m1().datapath, resultsFileName(m1().gamename)));
+    const DrawImage history = readSoundRecords(
+        dataFile(m1().datapath, resultsFileName(m1().gamename)), DrawKind::Results);
     const int n = history.count();
     if (lastdraws == 0) {
         Text2->setText(QString::number(n));

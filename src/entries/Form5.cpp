@@ -220,9 +220,10 @@ void Form5::Command4_Click() {
     const QString results = m1().resultsfile.isEmpty()
                                 ? dataFile(m1().datapath, resultsFileName(m1().gamename))
                                 : m1().resultsfile;
-    entries::Suggester suggester(entries::EntryGame::from(m1()), entries::readCounted(results),
+    entries::Suggester suggester(entries::EntryGame::from(m1()),
+                                 entries::readCounted(results, DrawKind::Results),
                                  [] { return platform::rnd(); });
-    for (const DrawRecord& stored : entries::readCounted(m1().selectionfile)) {
+    for (const DrawRecord& stored : entries::readCounted(m1().selectionfile, DrawKind::Entries)) {
         suggester.remember({stored.balls, stored.extra});
     }
     running_ = true;

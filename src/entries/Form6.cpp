@@ -16,6 +16,7 @@
 #include "platform/windows.h"
 #include "shared/gamefiles.h"
 #include "shared/module1.h"
+#include "shared/soundrecords.h"
 #include "shared/textforms.h"
 
 using entries::HistoryCheck;
@@ -121,13 +122,11 @@ void Form6::Form_Load() {
     }
     const QDate today = platform::today();
     QDate start = today;
-    DrawFile history(resultsPath());
+    // The range starts at the first draw; junk is none.
+    const DrawImage history = readSoundRecords(resultsPath(), DrawKind::Results);
     if (history.count() != 0) {
         const DrawRecord first = history.read(1);
-        // A damaged first date leaves the range starting today rather than nowhere.
-        if (const QDate d(first.year, first.month, first.day); d.isValid()) {
-            start = d;
-        }
+        start = QDate(first.year, first.month, first.day);
     }
     DTPicker1->setValue(start);
     DTPicker2->setValue(today);
@@ -183,7 +182,7 @@ void Form6::Command2_Click() {
     Command2->setEnabled(false);
     showLevels();
 
-    const std::vector<DrawRecord> history = entries::readCounted(resultsPath());
+    const std::vector<DrawRecord> history = entries::readCounted(resultsPath(), DrawKind::Results);
     const entries::DrawRange range =
         entries::drawRange(DTPicker1->Value(), DTPicker2->Value(), history);
     switch (range.refusal) {
@@ -219,7 +218,8 @@ void Form6::Command2_Click() {
         entries::checkStatusLine(main != nullptr ? main->Text2->text() : QString(), n));
 
     // The entries are read once for the whole range: nothing can change them while we run.
-    HistoryCheck check(entries::EntryGame::from(m1()), entries::readCounted(m1().selectionfile));
+    HistoryCheck check(entries::EntryGame::from(m1()),
+                       entries::readCounted(m1().selectionfile, DrawKind::Entries));
     m1().cancelflag = false;
     running_ = true;
     // The lines, the bar and the window's events are taken care of in batches: once per draw

@@ -15,6 +15,8 @@
 #include "shared/gamefiles.h"
 #include "shared/module1.h"
 #include "shared/numbertext.h"
+#include "shared/safefile.h"
+#include "shared/soundrecords.h"
 #include "shared/textforms.h"
 
 using platform::MsgAnswer;
@@ -88,7 +90,7 @@ void LinkProcess::Form_Load() {
     DTPicker1->setCustomFormat(pickerFormat(m1().dateorder));
     setcalendarcolours(*DTPicker1);
     setWindowTitle(QStringLiteral("Optimizer for ") + m1().gamename);
-    Frame1->setTitle(rangeCaption(drawFileCount(resultsPath())));
+    Frame1->setTitle(rangeCaption(readSoundRecords(resultsPath(), DrawKind::Results).count()));
     m1().linkprocessed = false;
     m1().linkentriesmade = false;
     Command2->setEnabled(false);
@@ -117,7 +119,7 @@ void LinkProcess::Command1_Click() {
     *counts_ = {};
     // The main window stayed usable: the game may not be the one the window opened on.
     setWindowTitle(QStringLiteral("Optimizer for ") + m1().gamename);
-    const DrawImage history = readDrawImage(resultsPath());
+    const DrawImage history = readSoundRecords(resultsPath(), DrawKind::Results);
     const int c = history.count();
     Frame1->setTitle(rangeCaption(c));
     if (c == 0) {

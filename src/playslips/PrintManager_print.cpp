@@ -7,6 +7,7 @@
 #include "playslips/logic/slipprint.h"
 #include "shared/drawrecord.h"
 #include "shared/module1.h"
+#include "shared/soundrecords.h"
 
 using platform::msgBox;
 
@@ -47,7 +48,7 @@ void PrintManager::Command2_Click() {
         return;
     }
     m.configgamename = m.gamename;
-    const DrawImage entries = readDrawImage(m.selectionfile);
+    const DrawImage entries = readSoundRecords(m.selectionfile, DrawKind::Entries);
     const ConfigRead read = readPlayslipConfig(playslipPath(m.datapath, m.configgamename));
     if (!read.config) {
         msgBox(read.error);

@@ -31,7 +31,15 @@ qint16 ResultsHistory::count() const {
 }
 
 int ResultsHistory::find(int day, int month, int year) const {
-    return findDrawByDate(count(), day, month, year, [this](int r) { return record(r); });
+    const int n = count();
+    for (int r = 1; r <= n; ++r) {
+        const DrawRecord d = record(r);
+        if (d.day == day && d.month == month && d.year == year &&
+            drawRecordSound(d, DrawKind::Results)) {
+            return r;
+        }
+    }
+    return 0;
 }
 
 int ResultsHistory::insert(const DrawRecord& draw) {

@@ -28,7 +28,8 @@ public:
     // it.
     bool damaged() const { return image_.damaged(DrawKind::Results); }
 
-    // The first counted record of this date, 0 when there is none.
+    // The first counted draw of this date, 0 when there is none. Junk is no draw, even with the
+    // date.
     int find(int day, int month, int year) const;
 
     // Inserts the draw before the first counted record with a strictly later date (or appends

@@ -11,6 +11,7 @@
 #include "shared/module1.h"
 #include "shared/receivedfile.h"
 #include "shared/safefile.h"
+#include "shared/soundrecords.h"
 #include "updates/RDL.h"
 #include "updates/logic/resultscheck.h"
 #include "updates/logic/resultsinstall.h"
@@ -83,7 +84,8 @@ void RDL::runDownloads() {
             const QString serverFile = serverFileName(downloadgame);
             const QString received = receivingPath(inDataFolder(serverFile));
             const QString history = inDataFolder(localFileName(serverFile));
-            localcount = DrawImage(readAll(history)).count();
+            // Junk is no draw a download could lose.
+            localcount = soundRecords(DrawImage(readAll(history)), DrawKind::Results).image.count();
             showProgress(0);
             // A leftover of a run that was ended midway is no part of this one.
             removeFile(received);

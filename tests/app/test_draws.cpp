@@ -104,16 +104,29 @@ TEST_F(Draws, CardGameShowsTheCardInElementFive) {
 }
 
 TEST_F(Draws, NumbersWithoutAPictureShowAnEmptyBoxAndCountAsShown) {
-    // A damaged history: a main ball above 65 and an extra ball in a 7-ball game.
-    Form1& form =
-        startWith(game("Lotto", 7, 49), draw(1, 1, 5, 3, 2012, {70, 2, 3, 4, 5, 6, 7}, 9));
+    // What a draw may hold without a picture: an extra ball in a 7-ball game, a card past 16.
+    Form1& form = startWith(game("Lotto", 7, 49), draw(1, 1, 5, 3, 2012, {1, 2, 3, 4, 5, 6, 7}, 9));
     EXPECT_EQ(balls::shownBoxes(form), 0b1111111);
-    EXPECT_TRUE(balls::showsNothing(form, 0));
-    EXPECT_EQ(m1().drawnumbers[1], 70);
     EXPECT_EQ(m1().drawnumbers[8], 9);
     m1().gamename = QStringLiteral("WildCard2");
     showball(form, 7, 17);
     EXPECT_TRUE(balls::showsNothing(form, 5));
+}
+
+// Junk is no draw, whatever date it holds: its date shows no ball row, and a draw of the same
+// date behind it is the one shown.
+TEST_F(Draws, AJunkRecordOfThePickedDateShowsNoBalls) {
+    Form1& form =
+        startWith(game("Lotto", 6, 49), draw(3, 1, 5, 3, 2012, {70, 2, 21834, 4, 5, 6}, 0) +
+                                            draw(0, 2, 6, 3, 2012, {0, 0, 0}, 0) +
+                                            draw(0, 3, 6, 3, 2012, {7, 8, 9, 10, 11, 12}, 0));
+    EXPECT_EQ(balls::shownBoxes(form), 0);
+    EXPECT_EQ(m1().drawrecordno, 0);
+    form.DTPicker1->setValue(QDate(2012, 3, 6));
+    form.DTPicker1_Change();
+    EXPECT_EQ(balls::shownBoxes(form), 0b111111);
+    EXPECT_EQ(m1().drawnumbers[1], 7);
+    EXPECT_EQ(m1().drawrecordno, 3);
 }
 
 TEST(BallPictures, SixtyFiveBallsOfEachColourAndSixteenCards) {

@@ -77,17 +77,12 @@ TEST_F(Form26Test, TheDateFollowsTheDateOrder) {
     EXPECT_EQ(info(stats, "4", 5).Text4->text(), QStringLiteral("2012 Mar 4"));
 }
 
-TEST_F(Form26Test, ANumberOutsideTheTallyIsRefusedAndHandsBack) {
+TEST_F(Form26Test, ANumberOutsideTheTallyIsNoDrawAndNotCounted) {
     Form4& stats = openStats();
-    // Changed behind the statistics window's back.
-    writeFile("Lotto.rtl", history({{{1, 2, 70}, 4}}));
-    messages().expect(
-        "A ball number in the results file is not in the ball range of the game. Please check "
-        "Configure Game Definition for this game and download the results overwriting the "
-        "existing results.");
-    stats.Text2->setText("1");
-    stats.Text1->setText("1");
-    stats.Command4_Click();
-    EXPECT_EQ(Windows::live<Form26>(Form26::kName), nullptr);
-    EXPECT_TRUE(stats.isEnabled());
+    // Changed behind the statistics window's back: 70 is no ball, so its record is no draw.
+    writeFile("Lotto.rtl", history({{{1, 2, 70}, 4}, {{1, 3, 5}, 2}}));
+    Form26& w = info(stats, "", 1);
+    EXPECT_EQ(w.Text5->text(),
+              QStringLiteral("Draw Statistics for Lotto Main <Ball 1> All 1 Draws"));
+    EXPECT_EQ(figures(w), std::vector<QString>({"1", "1", "2 Mar 2012", "0"}));
 }

@@ -99,18 +99,18 @@ TEST_F(LinkProcessTest, AnEmptyHistoryCannotBeProcessed) {
     w.Command1_Click();
 }
 
-TEST_F(LinkProcessTest, AFileOutsideTheBallRangeIsRefused) {
+TEST_F(LinkProcessTest, ANumberOutsideTheBallRangeIsNoDrawOfTheRange) {
     startLotto();
     writeFile("Lotto.rtl", history({{{1, 2, 3}, 7}, {{1, 2, 99}, 8}}));
     LinkProcess& w = open();
+    EXPECT_EQ(w.Frame1->title(), QStringLiteral("Enter number from 1 to 1"));
     w.Text1->setText("2");
-    messages().expect(
-        "A ball number in the results file is not in the ball range of the game. Please check "
-        "Configure Game Definition for this game and download the results overwriting the "
-        "existing results.");
+    messages().expect("Your entry is outside the permitted draw range");
     w.Command1_Click();
     EXPECT_FALSE(w.Command2->isEnabled());
-    EXPECT_FALSE(m1().linkprocessed);
+    process(w, "1");
+    EXPECT_EQ(w.GetBestFor(1, 0, 0, 0, 0, 0, 0), 2);
+    EXPECT_EQ(w.GetBestFor(2, 1, 0, 0, 0, 0, 0), 3);
 }
 
 TEST_F(LinkProcessTest, CreatesTheChainedEntriesInTheDatedFile) {
@@ -161,7 +161,8 @@ TEST_F(LinkProcessTest, AnExistingFileIsAskedAboutAndAppendedTo) {
 
 TEST_F(LinkProcessTest, ARunThatAddsNothingLeavesACountOfZero) {
     startLotto();
-    writeFile("Lotto.rtl", history({{{0, 0, 0}, 1}}));  // a draw without numbers
+    // A draw of an old, larger pool: none of its numbers is in the game's pool now.
+    writeFile("Lotto.rtl", history({{{8, 9, 10}, 1}}));
     LinkProcess& w = open();
     process(w, "1");
     create(w, 0);

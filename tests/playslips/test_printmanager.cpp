@@ -187,6 +187,28 @@ TEST_F(PrintManagerTest, SevenEntriesOnThreeBoardsAreThreeSlipsMarkedWhereComput
     EXPECT_FALSE(printer().jobOpen());
 }
 
+// Junk in the entry file is no entry: the slips carry the entries as they would without it.
+TEST_F(PrintManagerTest, JunkEntriesAreNotMarked) {
+    writeFile("Lotto.dat", slipFixture(3));
+    openEntries(2);
+    PrintManager& w = openPrintManager();
+    w.Option3->setChecked(true);
+    w.Command2_Click();
+    writeFile("Lotto-05Mar2012.lot", fixture::draw(4, 0, 5, 3, 2012, {1, 11}, 2) +
+                                         fixture::draw(0, 0, 5, 3, 2012, {21834, 5}, 1) +
+                                         fixture::draw(0, 0, 31, 2, 2012, {3, 13}, 4) +
+                                         fixture::draw(0, 0, 5, 3, 2012, {2, 12}, 3));
+    w.Command2_Click();
+    const auto& docs = printer().documents();
+    ASSERT_EQ(docs.size(), 2U);
+    const std::vector<platform::PrintedLine> sound = marks(docs[0]);
+    const std::vector<platform::PrintedLine> withJunk = marks(docs[1]);
+    ASSERT_EQ(withJunk.size(), 6U);
+    for (std::size_t i = 0; i < 6; ++i) {
+        expectMark(withJunk[i], sound[i].x1, sound[i].y1, sound[i].x2, sound[i].y2, sound[i].width);
+    }
+}
+
 TEST_F(PrintManagerTest, EachAdjustmentChoiceMovesTheMarks) {
     writeFile("Lotto.dat", slipFixture(3));
     writeFile("Lottoadjusts.dat", fixture::single(2.0F) + fixture::single(0.0F));

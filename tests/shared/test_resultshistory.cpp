@@ -92,6 +92,17 @@ TEST(ResultsHistoryFind, FirstRecordOfTheDateAmongTheCountedOnes) {
     EXPECT_EQ(ResultsHistory().find(5, 3, 2012), 0);
 }
 
+// A junk record with the date is no draw of that date: the ball row never shows its numbers.
+TEST(ResultsHistoryFind, JunkOfTheDateIsNoDraw) {
+    const QByteArray history =
+        draw(4, 1, 5, 3, 2012, {1, 2, 21834}, 0) + draw(0, 2, 5, 3, 2012, {4, 5, 6}, 0) +
+        draw(0, 3, 6, 3, 2012, {0, 0, 0}, 0) + draw(0, 4, 7, 3, 2012, {1, 2, 59}, 0);
+    const ResultsHistory h(history);
+    EXPECT_EQ(h.find(5, 3, 2012), 2);
+    EXPECT_EQ(h.find(6, 3, 2012), 0);
+    EXPECT_EQ(h.find(7, 3, 2012), 4);  // a number of an old, larger pool
+}
+
 TEST(ResultsHistoryRemove, OnlyDrawEmptiesTheHistory) {
     ResultsHistory h(draw(1, 1, 5, 3, 2012, {1, 2, 3}, 0));
     ASSERT_TRUE(h.remove(1));

@@ -349,6 +349,20 @@ TEST_F(Download, AShorterHistoryIsAskedAboutUnderTheDefault) {
     expectHistoriesUnchanged();
 }
 
+// Junk in the history is no draw that a download could lose: three draws replace two and junk
+// without a question.
+TEST_F(Download, JunkIsNoDrawToLose) {
+    QByteArray local = history(2);
+    local.replace(0, 4, fixture::le32(6));
+    local += fixture::draw(0, 3, 31, 2, 2012, {1, 2, 3, 4, 5}, 9).repeated(4);
+    writeFile("Powerball.rtl", local);
+    server.serve(kPowerballPath, history(3));
+    RDL& w = open();
+    w.Command1_Click();
+    EXPECT_EQ(w.Label1->text(), "All Selected Results Downloaded Successfully.");
+    EXPECT_EQ(readFile("Powerball.rtl"), history(3));
+}
+
 // Run in a process of its own by the tests below, which end that process mid-download: while
 // the body arrives, or (KESTROVA_CHILD_WRITING set) while the received file is being written.
 TEST_F(Download, DISABLED_ChildDownloadsUntilEnded) {

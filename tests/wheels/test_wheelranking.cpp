@@ -64,6 +64,16 @@ TEST(WheelRanking, KeepsTheTwentyFourMostDrawnAndBreaksATieAtTheLastPlaceByNumbe
     EXPECT_EQ(ranked[23], 12);
 }
 
+class WheelRankingFile : public KestrovaTest {};
+
+TEST_F(WheelRankingFile, JunkInTheHistoryIsNoDrawAndCountsForNothing) {
+    writeFile("Lotto.rtl", draw(3, 1, 1, 1, 2012, {1, 2, 3, 4, 5}, 0) +
+                               draw(0, 2, 31, 2, 2012, {9, 8, 7, 6, 5}, 0) +
+                               draw(0, 3, 3, 1, 2012, {1, 9, 8, 21834, 7}, 0));
+    const std::vector<qint16> expected{1, 2, 3, 4, 5};
+    EXPECT_EQ(wheels::rankResultsFile(file("Lotto.rtl"), 5), expected);
+}
+
 TEST(WheelRanking, NoDrawsRanksNothing) {
     EXPECT_TRUE(rankByTimesDrawn(DrawImage(), 6).empty());
     // A count past the records the file holds adds only empty positions.

@@ -162,6 +162,20 @@ TEST_F(PrepareWheel, OptimizedNeedsThreeDrawsWithAnExtra) {
     EXPECT_EQ(w.bytes, tenNumbersWheel(3, 3, 3));
 }
 
+TEST_F(PrepareWheel, OptimizedTakesNoExtraOfJunk) {
+    shipWheel(QStringLiteral("4-4-2-10.whl"));
+    // Junk between the draws, each with extra 1: no calendar date, a number no game has.
+    writeFile(QStringLiteral("Lotto.rtl"), draw(5, 1, 1, 1, 2012, {1, 2, 3, 4}, 3) +
+                                               draw(0, 2, 31, 2, 2012, {1, 2, 3, 4}, 1) +
+                                               draw(0, 3, 3, 1, 2012, {1, 2, 3, 4}, 4) +
+                                               draw(0, 4, 4, 1, 2012, {1, 2, 21834, 4}, 1) +
+                                               draw(0, 5, 5, 1, 2012, {1, 2, 3, 4}, 5));
+    const wheels::PreparedWheel w =
+        wheels::prepareWheel(input(ExtraRule::Optimized), scriptedRandom({0.2, 0.5, 0.7}));
+    ASSERT_EQ(w.problem, SaveProblem::None);
+    EXPECT_EQ(w.bytes, tenNumbersWheel(3, 4, 5));
+}
+
 TEST_F(PrepareWheel, AMissingHistoryIsTooFewDrawsAndIsNotCreated) {
     shipWheel(QStringLiteral("4-4-2-10.whl"));
     const wheels::PreparedWheel w =

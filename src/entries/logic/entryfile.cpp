@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "shared/recordfile.h"
+#include "shared/soundrecords.h"
 
 namespace entries {
 
-std::vector<DrawRecord> readCounted(const QString& path) {
+std::vector<DrawRecord> readCounted(const QString& path, DrawKind kind) {
     // One read of the whole file: a check over thousands of draws must not reread it per draw.
-    const DrawImage image = readDrawImage(path);
+    const DrawImage image = readSoundRecords(path, kind);
     const int n = image.count();
     std::vector<DrawRecord> records;
     records.reserve(static_cast<std::size_t>(n));

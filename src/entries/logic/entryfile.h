@@ -9,9 +9,9 @@
 
 namespace entries {
 
-// Records 1..count of a file of draw records, read in one go; a count that says more than the
-// file holds gives what it holds. A missing file gives none.
-std::vector<DrawRecord> readCounted(const QString& path);
+// The sound records among 1..count of a file of draw records (soundRecords), read in one go; a
+// count that says more than the file holds gives what it holds. A missing file gives none.
+std::vector<DrawRecord> readCounted(const QString& path, DrawKind kind);
 
 struct Appended {
     DrawFile::Append result = DrawFile::Append::Failed;

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 
 #include "pick34/logic/pickrecord.h"
-#include "shared/drawrecord.h"
+#include "shared/soundrecords.h"
 #include "shared/textforms.h"
 
 namespace {
@@ -68,7 +68,7 @@ QStringList entryFileLines(const QString& fileName, const QByteArray& bytes) {
         }
         return lines;
     }
-    const DrawImage image(bytes);
+    const DrawImage image = soundRecords(DrawImage(bytes), DrawKind::Entries).image;
     const int n = image.count();
     const bool wild = fileName.startsWith(QStringLiteral("Wil"));
     lines.reserve(n);

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "shared/drawrecord.h"
+#include "shared/soundrecords.h"
 
 namespace wheels {
 
@@ -46,7 +47,7 @@ std::vector<qint16> rankResultsFile(const QString& path, int k) {
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    return rankByTimesDrawn(DrawImage(file.readAll()), k);
+    return rankByTimesDrawn(soundRecords(DrawImage(file.readAll()), DrawKind::Results).image, k);
 }
 
 int randomUpTo(int n, double r) {

@@ -10,6 +10,7 @@
 #include "shared/drawrecord.h"
 #include "shared/gamefiles.h"
 #include "shared/numbertext.h"
+#include "shared/soundrecords.h"
 #include "wheels/design/wheeltable.h"
 #include "wheels/design/wheelverify.h"
 
@@ -103,10 +104,9 @@ SaveProblem checkTheBalls(const TheBalls& theballs, int n, int pool) {
 }
 
 std::vector<qint16> drawnExtras(const QByteArray& history, int bonuspool) {
-    const DrawImage image(history);
-    // A count beyond the records the file holds would only add empty draws.
-    const int held = static_cast<int>(history.size() / DrawRecord::kSize);
-    const int draws = std::min<int>(image.count(), held);
+    // Junk is no draw; a count is never walked past the records the file holds.
+    const DrawImage image = soundRecords(DrawImage(history), DrawKind::Results).image;
+    const int draws = image.count();
     std::vector<qint16> extras;
     for (int r = 1; r <= draws; ++r) {
         const qint16 extra = image.read(r).extra;

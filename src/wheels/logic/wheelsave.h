@@ -65,7 +65,7 @@ QString saveProblemMessage(const PreparedWheel& prepared);
 // The count in record 1 of an entry file, read without creating it; 0 when missing.
 qint32 storedEntryCount(const QString& path);
 
-// The extras 1..bonuspool of the counted draws of a results history image, in draw order:
+// The extras 1..bonuspool of the sound counted draws of a results history image, in draw order:
 // the draws "Optimized" picks from, since a draw without an extra has none to give.
 std::vector<qint16> drawnExtras(const QByteArray& history, int bonuspool);
 

@@ -121,16 +121,19 @@ INSTANTIATE_TEST_SUITE_P(Steps, AppendFaults,
                              return std::string(info.param.name);
                          });
 
-TEST_F(EntryFile, ReadingTakesTheCountedRecordsButNeverMoreThanTheFileHolds) {
+TEST_F(EntryFile, ReadingTakesTheSoundCountedRecordsButNeverMoreThanTheFileHolds) {
     using fixture::entry;
-    writeFile("e.lot", entry(2, {1, 2, 3}) + entry(0, {4, 5, 6}) + entry(0, {7, 8, 9}));
-    std::vector<DrawRecord> got = readCounted(file("e.lot"));
+    writeFile("e.lot", entry(3, {1, 2, 3}) + entry(0, {4, 21834, 6}) + entry(0, {7, 8, 9}) +
+                           entry(0, {10, 11, 12}));
+    std::vector<DrawRecord> got = readCounted(file("e.lot"), DrawKind::Entries);
     ASSERT_EQ(got.size(), 2U);
-    EXPECT_EQ(got[1].balls[0], 4);
+    EXPECT_EQ(got[1].balls[0], 7);
+    // Undated records are no draws.
+    EXPECT_TRUE(readCounted(file("e.lot"), DrawKind::Results).empty());
 
     writeFile("damaged.lot", entry(32767, {1, 2, 3}));
-    EXPECT_EQ(readCounted(file("damaged.lot")).size(), 1U);
-    EXPECT_TRUE(readCounted(file("missing.lot")).empty());
+    EXPECT_EQ(readCounted(file("damaged.lot"), DrawKind::Entries).size(), 1U);
+    EXPECT_TRUE(readCounted(file("missing.lot"), DrawKind::Entries).empty());
 }
 
 }  // namespace

@@ -222,7 +222,7 @@ TEST_F(SuggestRun, MakesTheEntriesAndHandsEachOverAsItIsWritten) {
     EXPECT_EQ(counts.front(), 1);
     EXPECT_EQ(counts.back(), 25);
     EXPECT_GE(polls, 25);  // pending events run after every accepted entry
-    const std::vector<DrawRecord> written = readCounted(this->file("e.lot"));
+    const std::vector<DrawRecord> written = readCounted(this->file("e.lot"), DrawKind::Entries);
     ASSERT_EQ(written.size(), 25U);
     for (std::size_t i = 0; i < written.size(); ++i) {
         const MainNumbers& b = written[i].balls;
@@ -254,7 +254,7 @@ TEST_F(SuggestRun, AGameWithFewerEntriesThanAskedForEndsWithEveryEntryOnce) {
               "No further entry could be found that differs enough from the entries in the file. "
               "Entries added: 120");
     std::set<MainNumbers> distinct;
-    for (const DrawRecord& r : readCounted(this->file("e.lot"))) {
+    for (const DrawRecord& r : readCounted(this->file("e.lot"), DrawKind::Entries)) {
         distinct.insert(r.balls);
     }
     EXPECT_EQ(distinct.size(), 120U);
@@ -268,7 +268,7 @@ TEST_F(SuggestRun, ACancelStopsAfterTheEntryBeingWritten) {
         s, file, 100, {[&](const Entry&, int) { ++accepted; }, [&] { return accepted == 3; }});
     EXPECT_EQ(out.end, SuggestEnd::Cancelled);
     EXPECT_EQ(out.made, 3);
-    EXPECT_EQ(readCounted(this->file("e.lot")).size(), 3U);
+    EXPECT_EQ(readCounted(this->file("e.lot"), DrawKind::Entries).size(), 3U);
 }
 
 TEST_F(SuggestRun, ACancelIsHeardWhileNoCandidateIsAccepted) {
