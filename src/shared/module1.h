@@ -3,7 +3,9 @@
 // in the main window, the wait flags and the values a window hands to the child it opens.
 // Everything starts at zero, false or empty and lives for the whole run.
 #include <array>
+#include <cstddef>
 
+#include <QHash>
 #include <QString>
 
 struct Module1 {
@@ -71,6 +73,8 @@ struct Module1 {
     QString statsresultsfile;
     QString statsdrawtime;
     QString keptdrawtime;  // the Pick window's draw time over a game switch and a reopening
+    // The damaged Pick files named so far, each with the hash of the bytes it was named with.
+    QHash<QString, std::size_t> pickdamagenamed;
     QString configgamename;
     QString slipmode;
     QString boardname;

@@ -26,7 +26,7 @@ class PickNumberTable {
 public:
     explicit PickNumberTable(int game);
 
-    // Marks the numbers of the counted entries; a record with a digit outside 0..9 names none.
+    // Marks the numbers of the counted entries; a junk record names none.
     void markEntries(const PickImage& entries);
     void mark(int number);
     bool used(int number) const;
@@ -56,5 +56,6 @@ PickAddResult addManualEntry(const QString& path, const QString& typed, int game
 PickAddResult addSuggestedEntries(const QString& path, double wanted, int game,
                                   const std::function<double()>& random);
 
-// The count of the file as a reader walks it (0 for a file that cannot be read).
+// The entries of the file a list shows: its sound counted records (0 for a file that cannot be
+// read).
 int pickEntryCount(const QString& path);

@@ -61,8 +61,11 @@ QStringList checkPickEntries(const PickImage& entries, const PickDigits& draw, i
     const int n = entries.count();
     lines.reserve(n);
     for (int r = 1; r <= n; ++r) {
-        const PickDigits e = entries.record(r).digits;
-        lines << pickSummaryLine(e, k, checkPick(e, draw, k));
+        const PickRecord entry = entries.record(r);
+        if (!pickRecordSound(entry, PickKind::Entries)) {
+            continue;
+        }
+        lines << pickSummaryLine(entry.digits, k, checkPick(entry.digits, draw, k));
     }
     return lines;
 }

@@ -39,7 +39,9 @@ QStringList p34historylines(const PickImage& draws, int game, const QString& dat
     const int n = draws.count();
     lines.reserve(n);
     for (int r = 1; r <= n; ++r) {
-        lines << p34historyline(draws.record(r), game, dateorder);
+        if (const PickRecord d = draws.record(r); pickRecordSound(d, PickKind::Results)) {
+            lines << p34historyline(d, game, dateorder);
+        }
     }
     return lines;
 }

@@ -32,7 +32,9 @@ QStringList deletionlines(const PickImage& entries, const QString& fileName) {
     const int n = entries.count();
     lines.reserve(n);
     for (int r = 1; r <= n; ++r) {
-        lines << deletionline(entries.record(r), fileName);
+        if (const PickRecord e = entries.record(r); pickRecordSound(e, PickKind::Entries)) {
+            lines << deletionline(e, fileName);
+        }
     }
     return lines;
 }

@@ -1,9 +1,14 @@
 #include "pick34/logic/pickrecord.h"
 
+#include <algorithm>
+
+#include <QDate>
+#include <QDir>
 #include <QFile>
 
 #include "shared/littleendian.h"
 #include "shared/recordfile.h"
+#include "shared/safefile.h"
 
 QByteArray PickRecord::toBytes() const {
     QByteArray b(kSize, '\0');
@@ -36,6 +41,23 @@ PickRecord parse(const char* b) {
 }
 
 }  // namespace
+
+bool pickRecordSound(const PickRecord& record, PickKind kind) {
+    if (!std::all_of(record.digits.begin(), record.digits.end(),
+                     [](qint16 d) { return d >= 0 && d <= 9; })) {
+        return false;
+    }
+    // The four bets an entry line names; a draw is stored without one.
+    const qint16 highestBet = kind == PickKind::Entries ? 4 : 0;
+    if (record.bettype < 0 || record.bettype > highestBet) {
+        return false;
+    }
+    const bool noDate = record.day == 0 && record.month == 0 && record.year == 0;
+    if (kind == PickKind::Entries && noDate) {
+        return true;
+    }
+    return record.year >= 1 && QDate::isValid(record.year, record.month, record.day);
+}
 
 PickRecord PickRecord::fromBytes(const QByteArray& bytes) {
     if (bytes.size() >= kSize) {
@@ -83,4 +105,121 @@ void PickImage::put(int r, const PickRecord& record) {
 
 int PickImage::count() const {
     return narrowCount(storedCount(), held());
+}
+
+int PickImage::soundCount(PickKind kind) const {
+    const int n = count();
+    int shown = 0;
+    for (int r = 1; r <= n; ++r) {
+        shown += sound(r, kind) ? 1 : 0;
+    }
+    return shown;
+}
+
+int PickImage::unreadable(PickKind kind) const {
+    const qint64 held = bytes_.size() / PickRecord::kSize;
+    const int part = bytes_.size() % PickRecord::kSize != 0 ? 1 : 0;
+    const qint32 stored = storedCount();
+    if (stored < 0) {
+        return static_cast<int>(held) + part;
+    }
+    const qint64 missing = std::max<qint64>(narrowCount(stored) - held, 0);
+    return count() - soundCount(kind) + static_cast<int>(missing) + part;
+}
+
+bool PickImage::damaged(PickKind kind) const {
+    if (recordsDamaged(bytes_.size(), PickRecord::kSize, storedCount())) {
+        return true;
+    }
+    const int n = count();
+    for (int r = 1; r <= n; ++r) {
+        if (!sound(r, kind)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString pickFailure(const QString& failed, const QString& reason) {
+    return (failed + u' ' + reason).trimmed();
+}
+
+namespace {
+
+QString shownPath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QString fileWords(PickKind kind) {
+    return kind == PickKind::Results ? QStringLiteral("The results history")
+                                     : QStringLiteral("The entry file");
+}
+
+}  // namespace
+
+QString pickDamageReason(const QString& path, PickKind kind) {
+    return QStringLiteral("%1 \"%2\" is damaged.").arg(fileWords(kind), shownPath(path));
+}
+
+std::optional<PickFile> PickFile::forChange(const QString& path, PickKind kind,
+                                            const QString& failed, QString* message) {
+    QString error;
+    std::optional<PickImage> image = PickImage::read(path, &error);
+    if (!image) {
+        *message = pickFailure(failed, error);
+        return std::nullopt;
+    }
+    // Written back, a damaged file would lose what a backup could still restore: its count or
+    // its records would be taken for what they are not.
+    if (image->damaged(kind)) {
+        *message = pickFailure(failed, pickDamageReason(path, kind));
+        return std::nullopt;
+    }
+    return PickFile(path, failed, std::move(*image));
+}
+
+bool PickFile::write(QString* message) const {
+    QString error;
+    if (writeWholeFile(path_, image_.bytes(), &error)) {
+        return true;
+    }
+    *message = pickFailure(failed_, error);
+    return false;
+}
+
+bool PickFile::remove(QString* message) const {
+    QString error;
+    if (removeFile(path_, &error)) {
+        return true;
+    }
+    *message = pickFailure(failed_, error);
+    return false;
+}
+
+QString refusalToChange(const QString& path, PickKind kind, const QString& failed) {
+    QString message;
+    PickFile::forChange(path, kind, failed, &message);
+    return message;
+}
+
+QString pickDamageNote(const QString& path, PickKind kind, int unreadable) {
+    return QStringLiteral(
+               "%1 \"%2\" is damaged: %3 of its records could not be read. It has been left as "
+               "it is, and what can be read of it is shown. A backup of the file can restore it.")
+        .arg(fileWords(kind), shownPath(path))
+        .arg(unreadable);
+}
+
+QString noteDamageOnce(QHash<QString, std::size_t>& named, const QString& path, PickKind kind,
+                       const PickImage& image) {
+    if (!image.damaged(kind)) {
+        named.remove(path);
+        return {};
+    }
+    const std::size_t bytes = qHash(image.bytes());
+    if (const auto it = named.constFind(path); it != named.constEnd() && *it == bytes) {
+        return {};
+    }
+    named.insert(path, bytes);
+    return pickDamageNote(path, kind, image.unreadable(kind));
 }
