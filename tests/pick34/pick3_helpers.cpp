@@ -39,13 +39,14 @@ QByteArray Pick3Test::entries(std::initializer_list<std::initializer_list<int>> 
 
 QString Pick3Test::damagedBox(PickKind kind, const QString& name, int unreadable) const {
     return QStringLiteral(
-               "%1 \"%2\" is damaged: %3 of its records could not be read. It has been "
-               "left as it is, and what can be read of it is shown. A backup of the "
-               "file can restore it.")
+               "%1 \"%2\" is damaged: %3 could not be read. It is left as it is: what can be "
+               "read of it is shown, and nothing is written onto it. A backup of the file can "
+               "restore it.")
         .arg(kind == PickKind::Results ? QStringLiteral("The results history")
                                        : QStringLiteral("The entry file"),
-             file(name))
-        .arg(unreadable);
+             file(name),
+             unreadable == 1 ? QStringLiteral("1 record")
+                             : QStringLiteral("%1 records").arg(unreadable));
 }
 
 void Pick3Test::select(QListWidget& list, std::initializer_list<int> rows) {

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "shared/littleendian.h"
 #include "shared/recordfile.h"
@@ -203,23 +204,29 @@ QString refusalToChange(const QString& path, PickKind kind, const QString& faile
 }
 
 QString pickDamageNote(const QString& path, PickKind kind, int unreadable) {
+    // No server offers the Pick histories: only a backup can restore one.
     return QStringLiteral(
-               "%1 \"%2\" is damaged: %3 of its records could not be read. It has been left as "
-               "it is, and what can be read of it is shown. A backup of the file can restore it.")
-        .arg(fileWords(kind), shownPath(path))
-        .arg(unreadable);
+               "%1 \"%2\" is damaged: %3 could not be read. It is left as it is: what can be "
+               "read of it is shown, and nothing is written onto it. A backup of the file can "
+               "restore it.")
+        .arg(fileWords(kind), shownPath(path),
+             unreadable == 1 ? QStringLiteral("1 record")
+                             : QStringLiteral("%1 records").arg(unreadable));
 }
 
-QString noteDamageOnce(QHash<QString, std::size_t>& named, const QString& path, PickKind kind,
+QString noteDamageOnce(QHash<QString, DamageStamp>& named, const QString& path, PickKind kind,
                        const PickImage& image) {
     if (!image.damaged(kind)) {
+        // Mended, then damaged again: named again.
         named.remove(path);
         return {};
     }
-    const std::size_t bytes = qHash(image.bytes());
-    if (const auto it = named.constFind(path); it != named.constEnd() && *it == bytes) {
+    // The same bytes written at the same time are the file already named.
+    const DamageStamp stamp{QFileInfo(path).lastModified().toMSecsSinceEpoch(),
+                            qHash(image.bytes())};
+    if (const auto it = named.constFind(path); it != named.constEnd() && *it == stamp) {
         return {};
     }
-    named.insert(path, bytes);
+    named.insert(path, stamp);
     return pickDamageNote(path, kind, image.unreadable(kind));
 }

@@ -3,12 +3,13 @@
 // records in memory, changed there and written back in one go, and the rule that tells a damaged
 // file, which is shown as far as it can be read and never written onto.
 #include <array>
-#include <cstddef>
 #include <optional>
 
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+
+#include "shared/module1.h"
 
 using PickDigits = std::array<qint16, 4>;  // digit1..digit4; digit4 is 0 in Pick 3 files
 
@@ -111,8 +112,8 @@ QString refusalToChange(const QString& path, PickKind kind, const QString& faile
 // The box that names a damaged Pick file: which file, how many of its records could not be read,
 // that it was left as it is and what can restore it.
 QString pickDamageNote(const QString& path, PickKind kind, int unreadable);
-// The box to show for a file just read, once while the file keeps these bytes: empty when it is
-// sound or was named already. `named` remembers each named file's bytes (path -> hash); a file
-// read sound is forgotten, so that damage found again is named again.
-QString noteDamageOnce(QHash<QString, std::size_t>& named, const QString& path, PickKind kind,
+// The box to show for a file just read, once while the file is unchanged: empty when it is sound
+// or was named already. `named` remembers each named file's stamp; a file read sound is
+// forgotten, so that damage found again is named again.
+QString noteDamageOnce(QHash<QString, DamageStamp>& named, const QString& path, PickKind kind,
                        const PickImage& image);
