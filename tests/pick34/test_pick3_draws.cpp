@@ -1,10 +1,12 @@
 // The Pick window: opening on a game and draw time, the game switch, and the draw box.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
-
-#include <algorithm>
 
 #include "app/Form1.h"
 #include "pick34/p34history.h"
@@ -269,19 +271,24 @@ TEST_P(DamagedPickHistory, IsNamedOnceShowsNoJunkAndIsNeverWritten) {
     EXPECT_TRUE(messages().allAnswered());
     EXPECT_EQ(readFile(name), d.bytes);
 
-    // Mended, it is forgotten; damaged again, as before or otherwise, it is named again.
+    // Mended, it is forgotten: damaged again, even copied back with its old time, it is named
+    // again; so is other damage.
+    const QDateTime changed = QFileInfo(file(name)).lastModified();
     writeFile(name, tenSound(false));
     again.DTPicker1_Change();
-    const std::pair<QByteArray, int> damagedAgain[] = {
-        {d.bytes, d.unreadable},
-        {pick(2, 1, 1, 3, 2012, {1, 8, 1}) + pick(0, 2, 2, 3, 2012, {2, -7, 2}), 1},
-    };
-    for (const auto& [bytes, unreadable] : damagedAgain) {
-        writeFile(name, bytes);
-        messages().expect(damagedBox(PickKind::Results, name, unreadable));
-        again.DTPicker1_Change();
-        EXPECT_TRUE(messages().allAnswered());
+    writeFile(name, d.bytes);
+    {
+        QFile copied(file(name));
+        ASSERT_TRUE(copied.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(copied.setFileTime(changed, QFileDevice::FileModificationTime));
     }
+    messages().expect(damagedBox(PickKind::Results, name, d.unreadable));
+    again.DTPicker1_Change();
+    EXPECT_TRUE(messages().allAnswered());
+    writeFile(name, pick(2, 1, 1, 3, 2012, {1, 8, 1}) + pick(0, 2, 2, 3, 2012, {2, -7, 2}));
+    messages().expect(damagedBox(PickKind::Results, name, 1));
+    again.DTPicker1_Change();
+    EXPECT_TRUE(messages().allAnswered());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pick, DamagedPickHistory, ::testing::ValuesIn(damagedPickFiles(false)),

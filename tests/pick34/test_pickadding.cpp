@@ -203,6 +203,15 @@ TEST_F(PickAdding, AWantedTotalOfTheLimitUsesEveryNumberOnce) {
     EXPECT_TRUE(numbers.contains(1234));
 }
 
+TEST_F(PickAdding, AFileDamagedMeanwhileIsRefusedWithItsSoundEntriesCounted) {
+    writeFile("Pick3Night05Mar2012.lot",
+              pickEntry(3, {1, 2, 3}) + pickEntry(0, {4, 15, 6}) + pickEntry(0, {7, 8, 9}));
+    const PickAddResult added = addManualEntry(path(), "407", 3);
+    EXPECT_FALSE(added.message.isEmpty());
+    EXPECT_EQ(added.count, 2);  // the entries a list shows
+    EXPECT_TRUE(added.lines.isEmpty());
+}
+
 TEST_F(PickAdding, ADamagedCountIsNotWrittenOver) {
     writeFile("Pick3Night05Mar2012.lot", pickEntry(-3, {1, 2, 3}));
     const QString damaged =

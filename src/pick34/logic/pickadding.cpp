@@ -35,9 +35,7 @@ PickNumberTable::PickNumberTable(int game)
 void PickNumberTable::markEntries(const PickImage& entries) {
     const int n = entries.count();
     for (int r = 1; r <= n; ++r) {
-        if (const PickRecord e = entries.record(r); pickRecordSound(e, PickKind::Entries)) {
-            mark(pickNumberOf(e.digits, game_));
-        }
+        mark(pickNumberOf(entries.record(r).digits, game_));
     }
 }
 

@@ -26,7 +26,7 @@ class PickNumberTable {
 public:
     explicit PickNumberTable(int game);
 
-    // Marks the numbers of the counted entries; a junk record names none.
+    // Marks the numbers of the counted entries; a record with a digit outside 0..9 names none.
     void markEntries(const PickImage& entries);
     void mark(int number);
     bool used(int number) const;
