@@ -289,6 +289,8 @@ TEST_P(DamagedPickHistory, IsNamedOnceShowsNoJunkAndIsNeverWritten) {
     messages().expect(damagedBox(PickKind::Results, name, 1));
     again.DTPicker1_Change();
     EXPECT_TRUE(messages().allAnswered());
+    // The junk draw's date is a real one: it shows no draw all the same.
+    EXPECT_EQ(drawBoxes(again).mid(0, 2), QStringList({"181", ""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pick, DamagedPickHistory, ::testing::ValuesIn(damagedPickFiles(false)),
