@@ -121,10 +121,12 @@ int PickImage::unreadable(PickKind kind) const {
     const qint64 held = bytes_.size() / PickRecord::kSize;
     const int part = bytes_.size() % PickRecord::kSize != 0 ? 1 : 0;
     const qint32 stored = storedCount();
-    if (stored < 0) {
+    // A count no writer stores is junk itself (random bytes give one of millions): then nothing
+    // the file holds can be trusted, and the records it claims are no number to tell the player.
+    if (stored < 0 || stored > kMaxRecordCount) {
         return static_cast<int>(held) + part;
     }
-    const qint64 missing = std::max<qint64>(narrowCount(stored) - held, 0);
+    const qint64 missing = std::max<qint64>(stored - held, 0);
     return count() - soundCount(kind) + static_cast<int>(missing) + part;
 }
 

@@ -63,7 +63,8 @@ public:
     // Counted records that can be shown, in file order.
     int soundCount(PickKind kind) const;
     // Records the file should hold that cannot be shown: counted records that hold junk or lie
-    // past the end, a part record, or every record when the count is negative.
+    // past the end, a part record, or every record held when the count is negative or above
+    // kMaxRecordCount.
     int unreadable(PickKind kind) const;
     // Damaged as far as size and count tell (recordsDamaged) or by junk in a counted record: such
     // a file is shown as far as it can be read (its sound records) but never written onto.
