@@ -138,6 +138,16 @@ TEST(PickImage, PutGrowsTheImageWithZeros) {
     EXPECT_EQ(image.record(0), PickRecord());
 }
 
+TEST(PickImage, ARecordPutIsJudgedAfresh) {
+    PickImage image(pick(2, 1, 1, 3, 2012, {1, 2, 3}) + pick(0, 2, 2, 3, 2012, {4, 5, 6}));
+    EXPECT_FALSE(image.damaged(PickKind::Results));
+    image.put(2, PickRecord::fromBytes(pick(0, 2, 2, 3, 2012, {4, 55, 6})));
+    EXPECT_TRUE(image.damaged(PickKind::Results));
+    EXPECT_EQ(image.soundCount(PickKind::Results), 1);
+    image.put(2, PickRecord::fromBytes(pick(0, 2, 2, 3, 2012, {4, 5, 6})));
+    EXPECT_FALSE(image.damaged(PickKind::Results));
+}
+
 TEST(PickImage, RecordsReadInPlaceAndATornLastOneWithZeros) {
     const QByteArray first = pick(2, 1, 5, 3, 2012, {1, 2, 3, 4}, 2);
     const QByteArray second = pick(-7, 2, 6, 3, 2012, {-1, 9, 300, 0}, 4);

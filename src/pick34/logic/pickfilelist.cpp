@@ -31,8 +31,10 @@ QStringList deletionlines(const PickImage& entries, const QString& fileName) {
     QStringList lines;
     const int n = entries.count();
     lines.reserve(n);
+    const bool junk = entries.holdsJunk(PickKind::Entries);
     for (int r = 1; r <= n; ++r) {
-        if (const PickRecord e = entries.record(r); pickRecordSound(e, PickKind::Entries)) {
+        if (const PickRecord e = entries.record(r);
+            !junk || pickRecordSound(e, PickKind::Entries)) {
             lines << deletionline(e, fileName);
         }
     }

@@ -97,6 +97,7 @@ PickRecord PickImage::record(int r) const {
 }
 
 void PickImage::put(int r, const PickRecord& record) {
+    soundCounts_ = {};
     const qsizetype offset = qsizetype(r - 1) * PickRecord::kSize;
     if (bytes_.size() < offset + PickRecord::kSize) {
         bytes_.append(QByteArray(offset + PickRecord::kSize - bytes_.size(), '\0'));
@@ -109,12 +110,16 @@ int PickImage::count() const {
 }
 
 int PickImage::soundCount(PickKind kind) const {
-    const int n = count();
-    int shown = 0;
-    for (int r = 1; r <= n; ++r) {
-        shown += sound(r, kind) ? 1 : 0;
+    std::optional<int>& known = soundCounts_[static_cast<std::size_t>(kind)];
+    if (!known) {
+        const int n = count();
+        int shown = 0;
+        for (int r = 1; r <= n; ++r) {
+            shown += sound(r, kind) ? 1 : 0;
+        }
+        known = shown;
     }
-    return shown;
+    return *known;
 }
 
 int PickImage::unreadable(PickKind kind) const {
@@ -131,16 +136,7 @@ int PickImage::unreadable(PickKind kind) const {
 }
 
 bool PickImage::damaged(PickKind kind) const {
-    if (recordsDamaged(bytes_.size(), PickRecord::kSize, storedCount())) {
-        return true;
-    }
-    const int n = count();
-    for (int r = 1; r <= n; ++r) {
-        if (!sound(r, kind)) {
-            return true;
-        }
-    }
-    return false;
+    return recordsDamaged(bytes_.size(), PickRecord::kSize, storedCount()) || holdsJunk(kind);
 }
 
 QString pickFailure(const QString& failed, const QString& reason) {

@@ -60,8 +60,10 @@ public:
     int count() const;
     // Whether counted record r can be shown (pickRecordSound).
     bool sound(int r, PickKind kind) const { return pickRecordSound(record(r), kind); }
-    // Counted records that can be shown, in file order.
+    // Counted records that can be shown.
     int soundCount(PickKind kind) const;
+    // Whether a counted record holds junk, so that a reader must leave it out.
+    bool holdsJunk(PickKind kind) const { return soundCount(kind) != count(); }
     // Records the file should hold that cannot be shown: counted records that hold junk or lie
     // past the end, a part record, or every record held when the count is negative or above
     // kMaxRecordCount.
@@ -74,6 +76,8 @@ public:
 
 private:
     QByteArray bytes_;
+    // Per kind, worked out once: the damage rule and every reader of the image share one pass.
+    mutable std::array<std::optional<int>, 2> soundCounts_{};
 };
 
 // `failed`, then why: every refused or failed change of a Pick file says it so.
