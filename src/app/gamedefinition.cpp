@@ -243,9 +243,11 @@ bool GameDefinition::write(const GameRecord& record) {
     if (writeWholeFile(path(), bytes, &error)) {
         return true;
     }
+    // The system's reason last, as every refused write of the player's files gives it.
     platform::msgBox(
-        QStringLiteral("The game definition could not be saved to %1 (%2). Nothing was changed.")
-            .arg(gamefile_, error));
+        QStringLiteral("The game definition could not be saved to %1. Nothing was changed. %2")
+            .arg(gamefile_, error)
+            .trimmed());
     return false;
 }
 

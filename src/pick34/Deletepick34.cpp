@@ -89,6 +89,11 @@ void Deletepick34::viewandcreate() {
         return;
     }
     List2->addItems(deletionlines(*entries, name));
+    if (const QString note =
+            noteDamageOnce(m1().pickdamagenamed, keptpath_, PickKind::Entries, *entries);
+        !note.isEmpty()) {
+        msgBox(note);
+    }
 }
 
 void Deletepick34::Command3_Click() {

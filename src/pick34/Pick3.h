@@ -18,6 +18,7 @@
 #include "app/windownames.h"
 #include "pick34/logic/pickchart.h"
 #include "pick34/logic/pickfiles.h"
+#include "pick34/logic/pickrecord.h"
 #include "pick34/logic/pickstanding.h"
 #include "platform/datepicker.h"
 #include "platform/form.h"
@@ -123,6 +124,9 @@ public:
     QChartView* MSChart1;
     QLabel* Label2;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void buildMenus();
     void buildControls();
@@ -133,5 +137,16 @@ private:
     void listEntries();
     QString entryPath(const QString& name) const;
 
+    // A damaged file read is named once while it keeps its bytes (Module1::pickdamagenamed), in a
+    // box shown when the window is on the screen.
+    void noteDamaged(const QString& path, PickKind kind, const PickImage& image);
+    void tellDamagedFiles();
+    // Shows why the file may not be changed, before the player answers or types anything for a
+    // change that would be refused; true when it was refused.
+    bool refusedChange(const QString& path, PickKind kind, const QString& failed);
+    // A copy of the listed file is refused when either file is damaged.
+    bool refusedCopy(const QString& source, const QString& target);
+
     int existingdrawno = 0;
+    QStringList damageToTell_;
 };

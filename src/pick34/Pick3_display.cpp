@@ -1,9 +1,12 @@
 // Loading the Pick window, the draw time and the game switch, bringing the display up to date,
 // closing, the digit chart's positions and the child windows.
+#include <utility>
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QTimer>
 #include <QValueAxis>
 
 #include "app/module1routines.h"
@@ -12,6 +15,7 @@
 #include "pick34/logic/pickentries.h"
 #include "platform/chart.h"
 #include "platform/clock.h"
+#include "platform/events.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
@@ -172,23 +176,19 @@ void Pick3::showPosition(int position) {
 
 void Pick3::populatethegraph() {
     const PickImage draws = PickImage::read(m1().pickresultsfile).value_or(PickImage());
-    m1().pickdrawcount = static_cast<qint16>(draws.count());
-    m1().pickdrawcounttext = QString::number(draws.count());
+    noteDamaged(m1().pickresultsfile, PickKind::Results, draws);
+    // Junk is no draw.
+    const int sound = draws.soundCount(PickKind::Results);
+    m1().pickdrawcount = static_cast<qint16>(sound);
+    m1().pickdrawcounttext = QString::number(sound);
     int position = 0;
     for (std::size_t i = 0; i < mnusgItems.size(); ++i) {
         if (mnusgItems[i]->isChecked() && (i < 3 || m1().pickgame == 4)) {
             position = static_cast<int>(i) + 1;
         }
     }
-    const std::optional<DigitCounts> counts = digitCounts(draws, position);
-    if (!counts) {
-        platform::msgBox(QStringLiteral(
-            "A ball number in the results file is not in the ball range of the game. Please "
-            "check Configure Game Definition for this game and download the results overwriting "
-            "the existing results."));
-        return;
-    }
-    drawChart(*counts, position);
+    drawChart(digitCounts(draws, position), position);
+    tellDamagedFiles();
 }
 
 void Pick3::drawChart(const DigitCounts& counts, int position) {
@@ -243,4 +243,38 @@ void Pick3::mnup34morestats_Click() {
     m1().statsresultsfile = m1().pickresultsfile;
     m1().statsdrawtime = m1().pickdrawtime;
     Windows::show(windownames::p34stats);
+}
+
+void Pick3::noteDamaged(const QString& path, PickKind kind, const PickImage& image) {
+    if (QString note = noteDamageOnce(m1().pickdamagenamed, path, kind, image); !note.isEmpty()) {
+        damageToTell_ << std::move(note);
+    }
+}
+
+void Pick3::tellDamagedFiles() {
+    // While the window loads it is not on the screen yet; showEvent tells then.
+    if (!isVisible() || platform::programEnded()) {
+        return;
+    }
+    // Taken first: a box's own event loop may run this again.
+    const QStringList notes = std::exchange(damageToTell_, {});
+    for (const QString& note : notes) {
+        platform::msgBox(note);
+    }
+}
+
+void Pick3::showEvent(QShowEvent* event) {
+    platform::Form::showEvent(event);
+    if (!damageToTell_.isEmpty()) {
+        QTimer::singleShot(0, this, &Pick3::tellDamagedFiles);
+    }
+}
+
+bool Pick3::refusedChange(const QString& path, PickKind kind, const QString& failed) {
+    const QString refusal = refusalToChange(path, kind, failed);
+    if (refusal.isEmpty()) {
+        return false;
+    }
+    platform::msgBox(refusal);
+    return true;
 }

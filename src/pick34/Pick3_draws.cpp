@@ -18,16 +18,20 @@ void Pick3::DTPicker1_Change() {
     const PickTime time = m.pickdrawtime == u"Day" ? PickTime::Day : PickTime::Night;
     m.pickresultsfile = entryPath(pickResultsFileName(m.pickgame, time));
     // A history that cannot be read shows as empty; saving into it then says why.
-    const PickHistory history(PickImage::read(m.pickresultsfile).value_or(PickImage()));
-    m.pickdrawcount = static_cast<qint16>(history.count());
+    const PickImage draws = PickImage::read(m.pickresultsfile).value_or(PickImage());
+    noteDamaged(m.pickresultsfile, PickKind::Results, draws);
+    const PickHistory history(draws);
+    m.pickdrawcount = static_cast<qint16>(draws.soundCount(PickKind::Results));
+    // A junk record's date shows no draw.
     const int r = history.find(m.drawday, m.drawmonth, m.drawyear);
     if (r == 0) {
         Text1->clear();
-        return;
+    } else {
+        Text1->setText(pickDigitText(history.record(r).digits, digitCount()));
+        m.drawrecordno = static_cast<qint16>(r);
+        updatedisplay(false, true, false);
     }
-    Text1->setText(pickDigitText(history.record(r).digits, digitCount()));
-    m.drawrecordno = static_cast<qint16>(r);
-    updatedisplay(false, true, false);
+    tellDamagedFiles();
 }
 
 bool Pick3::checkifdrawexistsalready() {
@@ -42,6 +46,10 @@ bool Pick3::checkifdrawexistsalready() {
 }
 
 void Pick3::Command1_Click() {
+    const QString failed = QStringLiteral("The draw could not be saved.");
+    if (refusedChange(m1().pickresultsfile, PickKind::Results, failed)) {
+        return;
+    }
     const QString text = Text1->text();
     if (text.isEmpty()) {
         msgBox(QStringLiteral("You have not entered a draw result"));
@@ -74,6 +82,10 @@ void Pick3::Command1_Click() {
 void Pick3::Command2_Click() {
     if (!checkifdrawexistsalready()) {
         Text1->clear();
+        return;
+    }
+    if (refusedChange(m1().pickresultsfile, PickKind::Results,
+                      QStringLiteral("The draw could not be deleted."))) {
         return;
     }
     if (msgBox(QStringLiteral("Do you really want to delete this draw?"), MsgButtons::YesNo,

@@ -16,11 +16,16 @@ using platform::MsgButtons;
 
 void Pick3::listEntries() {
     const std::optional<PickImage> entries = PickImage::read(m1().pickentryfile);
+    if (entries) {
+        noteDamaged(m1().pickentryfile, PickKind::Entries, *entries);
+    }
+    // Junk is no entry: neither listed nor counted.
     const QStringList lines = entries ? pickentrylines(*entries, m1().pickgame) : QStringList();
     Text2->setText(QString::number(lines.size()));
     List1->setUpdatesEnabled(false);
     List1->addItems(lines);
     List1->setUpdatesEnabled(true);
+    tellDamagedFiles();
 }
 
 void Pick3::DTPicker2_Change() {
@@ -39,12 +44,21 @@ void Pick3::Command3_Click() {
 }
 
 void Pick3::Command4_Click() {
+    if (refusedChange(m1().pickentryfile, PickKind::Entries,
+                      QStringLiteral("The entries could not be added."))) {
+        return;
+    }
     setEnabled(false);
     platform::Windows::show(windownames::AddEntriesP34);
     updatedisplay(false, true, false);
 }
 
 void Pick3::Command5_Click() {
+    // The list of a damaged file leaves its junk out: its rows are no record numbers.
+    if (refusedChange(m1().pickentryfile, PickKind::Entries,
+                      QStringLiteral("The entry file could not be changed."))) {
+        return;
+    }
     if (leadingNumber(Text2->text()) == 0) {
         msgBox(QStringLiteral("There are no entries to delete"));
         return;

@@ -20,6 +20,12 @@ int entriesIn(const QString& path) {
 
 }  // namespace
 
+bool Pick3::refusedCopy(const QString& source, const QString& target) {
+    const QString failed = QStringLiteral("The entries could not be copied.");
+    return refusedChange(source, PickKind::Entries, failed) ||
+           refusedChange(target, PickKind::Entries, failed);
+}
+
 void Pick3::mnuStandSave_Click() {
     const PickEntryView view = entryView();
     if (view.standing) {
@@ -31,6 +37,9 @@ void Pick3::mnuStandSave_Click() {
         return;
     }
     const QString standing = entryPath(pickStandingFileName(view.game, view.time));
+    if (refusedCopy(m1().pickentryfile, standing)) {
+        return;
+    }
     if (entriesIn(standing) > 0 &&
         msgBox(QStringLiteral("You already have a standing for this game. Only one standing entry "
                               "is allowed per game. Do you want to continue and overwrite your "
@@ -52,7 +61,9 @@ void Pick3::mnuStandOpen_Click() {
     }
     view.standing = true;
     const QString standing = entryPath(listedEntryFileName(view, m1().dateorder));
-    if (entriesIn(standing) == 0) {
+    // A damaged standing file is opened all the same, to be named and shown as far as it can be.
+    const PickImage stored = PickImage::read(standing).value_or(PickImage());
+    if (stored.count() == 0 && !stored.damaged(PickKind::Entries)) {
         msgBox(
             QStringLiteral("You do not have a standing entry for this game. You need to save an "
                            "entry as a standing entry first"));
@@ -80,6 +91,9 @@ void Pick3::mnuBoth_Click() {
     }
     const OtherTimeCopy copy = otherTimeCopy(view.game, view.time, view.date, m1().dateorder);
     const QString target = entryPath(copy.target);
+    if (refusedCopy(m1().pickentryfile, target)) {
+        return;
+    }
     if (entriesIn(target) > 0 &&
         msgBox(copy.question, MsgButtons::YesNo, platform::MsgDefault::No) != MsgAnswer::Yes) {
         return;

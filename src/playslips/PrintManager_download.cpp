@@ -115,7 +115,7 @@ void PrintManager::Command6_Click() {
     const QByteArray record = bytes.left(PlayslipConfig::kSize);
     QString error;
     if (!writeWholeFile(dataFile(m1().datapath, name), record, &error)) {
-        msgBox(failed + QStringLiteral(": ") + error);
+        msgBox((failed + QStringLiteral(". ") + error).trimmed());
         return;
     }
     msgBox(QStringLiteral("Done"));

@@ -40,7 +40,7 @@ const char* const kOverwrite =
     "You already have a standing for this game. Only one standing entry is allowed per game. Do "
     "you want to continue and overwrite your existing file?";
 const char* const kNotSaved =
-    "The game definition could not be saved to game1.dat (%1). Nothing was changed.";
+    "The game definition could not be saved to game1.dat. Nothing was changed. %1";
 
 QByteArray threeDraws() {
     return fixture::draw(3, 1, 1, 3, 2012, {1, 2, 3, 4, 5, 6}, 0) +

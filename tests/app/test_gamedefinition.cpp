@@ -8,6 +8,7 @@
 #include "shared/gamefiles.h"
 #include "support/bytes.h"
 #include "support/kestrovatest.h"
+#include "support/playerfolder.h"
 
 using platform::MsgAnswer;
 
@@ -136,6 +137,14 @@ class GameDefinitionSave : public KestrovaTest {
 protected:
     void SetUp() override {
         KestrovaTest::SetUp();
+        // A case run as the player finds the files its parent laid out.
+        if (playerFolder().isEmpty()) {
+            layFiles();
+        }
+        slotBefore = readFile("game1.dat");
+        filesBefore = files();
+    }
+    void layFiles() {
         GameRecord g;
         g.name = QStringLiteral("Lotto").leftJustified(12);
         g.ballsdrawn = 6;
@@ -158,8 +167,6 @@ protected:
               "Keno05Mar2012.lot", "Keno-6-5-4.lot", "StandKeno.lot", "LottoPlus05Mar2012.lot"}) {
             writeFile(QString::fromLatin1(name), fixture::entry(1, {1, 2, 3, 4, 5, 6}, 7));
         }
-        slotBefore = readFile("game1.dat");
-        filesBefore = files();
     }
     QStringList files() const { return QDir(dataPath()).entryList(QDir::Files, QDir::Name); }
     static std::string text(const QStringList& names) { return names.join(u' ').toStdString(); }
@@ -284,6 +291,38 @@ TEST_F(GameDefinitionSave, ANewSlotAsksNothingDeletesNothingAndKeepsItsLevels) {
     EXPECT_EQ(stored.name, QStringLiteral("Keno        "));
     EXPECT_EQ(stored.prizelevels[5], 1);
     EXPECT_EQ(stored.mainpool, 49);
+}
+
+// A folder the player may only read, tried as the player: the game file is not saved, the
+// system's reason is given, and no file of the old game is deleted.
+TEST_F(GameDefinitionSave, InAFolderThePlayerMayOnlyReadSaysWhy) {
+    const auto before = dataFiles();
+    const PlayerRun run =
+        runAsPlayer(dataPath(), QStringLiteral("GameDefinitionSave.DISABLED_SavesAsThePlayer"));
+    if (!run.skipped.isEmpty()) {
+        GTEST_SKIP() << run.skipped.toStdString();
+    }
+    EXPECT_TRUE(run.passed) << run.output.toStdString();
+    EXPECT_EQ(dataFiles(), before);
+}
+
+// Run by the case above, as the player, in the folder it laid out.
+TEST_F(GameDefinitionSave, DISABLED_SavesAsThePlayer) {
+    if (playerFolder().isEmpty()) {
+        GTEST_SKIP();
+    }
+    GameDefinition amended = definition();
+    messages().expect(kWarning, MsgAnswer::Yes);
+    messages().expect(
+        "The game definition could not be saved to game1.dat. Nothing was changed. Permission "
+        "denied");
+    EXPECT_FALSE(amended.saveDefinition(lotto("Keno"), {}));
+    GameDefinition added(dataPath(), QStringLiteral("game2.dat"));
+    messages().expect(
+        "The game definition could not be saved to game2.dat. Nothing was changed. Permission "
+        "denied");
+    EXPECT_FALSE(added.saveDefinition(lotto("Keno"), {}));
+    expectUnchanged();
 }
 
 }  // namespace

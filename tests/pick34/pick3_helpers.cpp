@@ -37,6 +37,18 @@ QByteArray Pick3Test::entries(std::initializer_list<std::initializer_list<int>> 
     return all;
 }
 
+QString Pick3Test::damagedBox(PickKind kind, const QString& name, int unreadable) const {
+    return QStringLiteral(
+               "%1 \"%2\" is damaged: %3 could not be read. It is left as it is: what can be "
+               "read of it is shown, and nothing is written onto it. A backup of the file can "
+               "restore it.")
+        .arg(kind == PickKind::Results ? QStringLiteral("The results history")
+                                       : QStringLiteral("The entry file"),
+             file(name),
+             unreadable == 1 ? QStringLiteral("1 record")
+                             : QStringLiteral("%1 records").arg(unreadable));
+}
+
 void Pick3Test::select(QListWidget& list, std::initializer_list<int> rows) {
     for (int r : rows) {
         list.item(r)->setSelected(true);

@@ -17,4 +17,6 @@ protected:
     static QByteArray entries(std::initializer_list<std::initializer_list<int>> digits);
     // Selects the list rows given.
     static void select(QListWidget& list, std::initializer_list<int> rows);
+    // The box that names a damaged file of the data folder.
+    QString damagedBox(PickKind kind, const QString& name, int unreadable) const;
 };

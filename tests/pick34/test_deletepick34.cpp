@@ -180,6 +180,24 @@ TEST_F(PickDeleteWindow, AFileThePlayerMayOnlyReadOrThatCannotBeRemovedIsKept) {
     EXPECT_EQ(d.File1->count(), 3);
 }
 
+TEST_F(PickDeleteWindow, ADamagedFileIsNamedOnceShownWithoutJunkAndMayBeDeleted) {
+    const QByteArray damaged = pickEntry(3, {1, 2, 3}) + pickEntry(0, {4, -5, 6}, 2) +
+                               pickEntry(0, {7, 8, 9}, 6) + pickEntry(0, {0, 0, 7});
+    writeFile("Pick4Day02Mar2012.lot", damaged);
+    Pick3& w = open(3);
+    Deletepick34& d = openDelete(w);
+    messages().expect(damagedBox(PickKind::Entries, "Pick4Day02Mar2012.lot", 2));
+    click(d, "Pick4Day02Mar2012.lot");
+    EXPECT_EQ(lines(*d.List2), QStringList({"1 2 3 0"}));
+    click(d, "Pick3Day01Mar2012.lot");
+    click(d, "Pick4Day02Mar2012.lot");
+    EXPECT_EQ(readFile("Pick4Day02Mar2012.lot"), damaged);
+    // Deleting the whole file writes nothing onto it: the player may do so.
+    messages().expect(kQuestion, MsgAnswer::Yes);
+    d.Command3_Click();
+    EXPECT_FALSE(exists("Pick4Day02Mar2012.lot"));
+}
+
 TEST_F(PickDeleteWindow, CloseAndTheCloseBoxEnableThePickWindow) {
     Pick3& w = open(3);
     openDelete(w).Command1->click();

@@ -6,6 +6,7 @@
 
 #include "pick34/p34stats.h"
 #include "pick3_helpers.h"
+#include "platform/events.h"
 #include "platform/windows.h"
 #include "shared/module1.h"
 
@@ -170,12 +171,23 @@ TEST_F(PickStatsWindow, PickFourHasThirtySevenSumRows) {
     EXPECT_EQ(values(s)[3], 1);
 }
 
-TEST_F(PickStatsWindow, DigitsOutOfRangeAndDatesThatDoNotConvertAreSkipped) {
-    p34stats& s = openOn(pick(4, 1, 31, 2, 2012, {1, 2, 3}) + pick(0, 2, 2, 3, 2012, {1, 12, 3}) +
-                         pick(0, 3, 3, 3, 2012, {4, 5, 6}) + pick(0, 4, 0, 0, 0, {7, 8, 9}));
-    EXPECT_EQ(s.DTPicker1->Value(), QDate(2012, 3, 2));
+TEST_F(PickStatsWindow, JunkDrawsAreNeitherInTheRangeNorCounted) {
+    // No calendar date, a digit out of range, no date at all: three junk records of four.
+    writeFile("XWPick3Night.rtl",
+              pick(4, 1, 31, 2, 2012, {1, 2, 3}) + pick(0, 2, 2, 3, 2012, {1, 12, 3}) +
+                  pick(0, 3, 3, 3, 2012, {4, 5, 6}) + pick(0, 4, 0, 0, 0, {7, 8, 9}));
+    messages().expect(damagedBox(PickKind::Results, "XWPick3Night.rtl", 3));
+    Pick3& w = open(3);
+    platform::doEvents();
+    p34stats& s = openStats(w);
+    EXPECT_EQ(s.DTPicker1->Value(), QDate(2012, 3, 3));
     EXPECT_EQ(s.DTPicker2->Value(), QDate(2012, 3, 3));
     EXPECT_EQ(line(s, 456), QStringLiteral("456 Drawn 1 Times"));
+    EXPECT_EQ(line(s, 123), QStringLiteral("123 Drawn 0 Times"));
+    EXPECT_EQ(total(s), 1);
+    s.DTPicker1->setValue(QDate(2000, 1, 1));
+    s.DTPicker1_Change();
+    s.Command2_Click();
     EXPECT_EQ(total(s), 1);
 }
 

@@ -104,16 +104,19 @@ TEST_F(PickChart, FourthPositionBelongsToPickFourOnly) {
     EXPECT_TRUE(w.mnusg1->isChecked());
 }
 
-TEST_F(PickChart, ADigitOutOfRangeSaysSoAndKeepsTheChart) {
+TEST_F(PickChart, AJunkDrawCountsInNoBarAndTheHistoryIsNamed) {
     writeThreeDraws();
     Pick3& w = open(3);
-    writeFile("XWPick3Night.rtl", pick(1, 1, 1, 3, 2012, {1, 12, 3}));
-    messages().expect(
-        "A ball number in the results file is not in the ball range of the game. Please check "
-        "Configure Game Definition for this game and download the results overwriting the "
-        "existing results.");
+    // Damaged while the window is open: the next redraw names it once.
+    writeFile("XWPick3Night.rtl",
+              pick(2, 1, 1, 3, 2012, {1, 12, 3}) + pick(0, 2, 2, 3, 2012, {4, 5, 6}));
+    messages().expect(damagedBox(PickKind::Results, "XWPick3Night.rtl", 1));
     w.mnusg2_Click();
-    EXPECT_EQ(values(w), (std::vector<int>{0, 2, 0, 0, 0, 0, 0, 0, 0, 1}));
+    EXPECT_TRUE(messages().allAnswered());
+    EXPECT_EQ(values(w), (std::vector<int>{0, 0, 0, 0, 0, 1, 0, 0, 0, 0}));
+    EXPECT_TRUE(w.Label2->text().endsWith(QStringLiteral("Total draws = 1")));
+    w.mnusg1_Click();
+    EXPECT_EQ(values(w), (std::vector<int>{0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(PickChart, NoHistoryShowsZeroBars) {

@@ -1,11 +1,17 @@
 // The Pick window: opening on a game and draw time, the game switch, and the draw box.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "app/Form1.h"
+#include "pick34/p34history.h"
 #include "pick3_helpers.h"
+#include "platform/events.h"
 #include "platform/windows.h"
 #include "shared/module1.h"
 
@@ -198,18 +204,97 @@ TEST_F(PickWindow, DeletingTheOnlyDrawDeletesTheHistory) {
     EXPECT_EQ(w.Text1->text(), QString());
 }
 
-TEST_F(PickWindow, ADamagedHistoryIsNeitherOverwrittenNorDeleted) {
-    const QByteArray damaged =
-        pick(-1, 1, 5, 3, 2012, {4, 0, 7}) + pick(0, 2, 6, 3, 2012, {1, 1, 1});
-    writeFile("XWPick3Night.rtl", damaged);
+// A damaged history of each kind: named once while the program runs and the file keeps its
+// bytes, its junk shown as no draw and counted in no figure, and nothing written onto it.
+class DamagedPickHistory : public Pick3Test, public ::testing::WithParamInterface<DamagedPick> {
+protected:
+    const QString name = QStringLiteral("XWPick3Night.rtl");
+
+    // What the draw box shows for each day of tenSound's March.
+    QStringList drawBoxes(Pick3& w) const {
+        QStringList shown;
+        for (int day = 1; day <= 10; ++day) {
+            w.DTPicker1->setValue(QDate(2012, 3, day));
+            w.DTPicker1_Change();
+            shown << w.Text1->text();
+        }
+        return shown;
+    }
+};
+
+TEST_P(DamagedPickHistory, IsNamedOnceShowsNoJunkAndIsNeverWritten) {
+    const DamagedPick& d = GetParam();
+    writeFile(name, d.bytes);
+    messages().expect(damagedBox(PickKind::Results, name, d.unreadable));
     Pick3& w = open(3);
-    EXPECT_EQ(w.Text1->text(), QString());
-    w.Text1->setText("123");
-    messages().expect("The draw could not be saved. The results history is damaged.");
-    w.Command1_Click();
-    w.Command2_Click();
-    EXPECT_EQ(readFile("XWPick3Night.rtl"), damaged);
+    platform::doEvents();
+    ASSERT_TRUE(messages().allAnswered());
+
+    QStringList expected;
+    for (int day = 1; day <= 10; ++day) {
+        const int x = day % 10;
+        const bool shown = std::ranges::find(d.shown, day) != d.shown.end();
+        expected << (shown ? QString::number(x * 100 + (9 - x) * 10 + x).rightJustified(3, u'0')
+                           : QString());
+    }
+    EXPECT_EQ(drawBoxes(w), expected);
+    const auto draws = static_cast<int>(d.shown.size());
+    EXPECT_TRUE(w.Label2->text().endsWith(QStringLiteral("Total draws = %1").arg(draws)));
+    w.mnuHistory_Click();
+    auto* history = platform::Windows::live<p34history>(p34history::kName);
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->List1->count(), draws);
+
+    // Another draw time, the other game and back, and another opening: it is not named again.
+    w.MnuDay_Click();
+    w.mnuEvening_Click();
+    w.Command7_Click();
+    w.Command7_Click();
+    w.Command6_Click();
+    Pick3& again = open(3);
+    platform::doEvents();
+
+    // Both changes are refused before the question they would ask.
+    const QString damaged =
+        QStringLiteral(" The results history \"%1\" is damaged.").arg(file(name));
+    again.DTPicker1->setValue(QDate(2012, 3, 1));
+    again.DTPicker1_Change();
+    const bool firstShown = !expected[0].isEmpty();
+    again.Text1->setText("407");
+    messages().expect(QStringLiteral("The draw could not be saved.") + damaged);
+    again.Command1_Click();
+    again.DTPicker1_Change();
+    if (firstShown) {
+        messages().expect(QStringLiteral("The draw could not be deleted.") + damaged);
+    }
+    again.Command2_Click();
+    EXPECT_TRUE(messages().allAnswered());
+    EXPECT_EQ(readFile(name), d.bytes);
+
+    // Mended, it is forgotten: damaged again, even copied back with its old time, it is named
+    // again; so is other damage.
+    const QDateTime changed = QFileInfo(file(name)).lastModified();
+    writeFile(name, tenSound(false));
+    again.DTPicker1_Change();
+    writeFile(name, d.bytes);
+    {
+        QFile copied(file(name));
+        ASSERT_TRUE(copied.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(copied.setFileTime(changed, QFileDevice::FileModificationTime));
+    }
+    messages().expect(damagedBox(PickKind::Results, name, d.unreadable));
+    again.DTPicker1_Change();
+    EXPECT_TRUE(messages().allAnswered());
+    writeFile(name, pick(2, 1, 1, 3, 2012, {1, 8, 1}) + pick(0, 2, 2, 3, 2012, {2, -7, 2}));
+    messages().expect(damagedBox(PickKind::Results, name, 1));
+    again.DTPicker1_Change();
+    EXPECT_TRUE(messages().allAnswered());
+    // The junk draw's date is a real one: it shows no draw all the same.
+    EXPECT_EQ(drawBoxes(again).mid(0, 2), QStringList({"181", ""}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Pick, DamagedPickHistory, ::testing::ValuesIn(damagedPickFiles(false)),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(PickWindow, MoreStatsNeedsDraws) {
     Pick3& w = open(3);

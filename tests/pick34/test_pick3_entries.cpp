@@ -1,7 +1,11 @@
 // The Pick window's entry list: deleting entries, leaving an empty file, the check, printing.
 #include <gtest/gtest.h>
 
+#include "pick34/AddEntriesP34.h"
+#include "pick34/Deletepick34.h"
 #include "pick3_helpers.h"
+#include "platform/events.h"
+#include "platform/windows.h"
 #include "shared/module1.h"
 
 using namespace fixture;
@@ -101,6 +105,89 @@ TEST_F(PickEntries, ListsPrintIndentedAfterThreeEmptyLines) {
     w.Command10_Click();
     EXPECT_EQ(printer().documents().size(), 1u);
 }
+
+// A damaged entry file of each kind: named once, its junk neither listed nor counted nor checked,
+// every change refused before the question or window it would open, and the file left as it is.
+class DamagedPickEntries : public Pick3Test, public ::testing::WithParamInterface<DamagedPick> {
+protected:
+    static QStringList items(const QListWidget& list) {
+        QStringList all;
+        for (int i = 0; i < list.count(); ++i) {
+            all << list.item(i)->text();
+        }
+        return all;
+    }
+};
+
+TEST_P(DamagedPickEntries, IsNamedOnceShowsNoJunkAndIsNeverWritten) {
+    const DamagedPick& d = GetParam();
+    writeFile(kName, d.bytes);
+    writeFile("XWPick3Night.rtl", pick(1, 1, 5, 3, 2012, {1, 8, 1}));
+    // The files a copy would overwrite, with entries: the copies would ask first.
+    writeFile("Pick3StandNight.lot", entries({{5, 5, 5}}));
+    writeFile("Pick3Day05Mar2012.lot", entries({{6, 6, 6}}));
+    const Files before = dataFiles();
+    messages().expect(damagedBox(PickKind::Entries, kName, d.unreadable));
+    Pick3& w = open(3);
+    platform::doEvents();
+    ASSERT_TRUE(messages().allAnswered());
+
+    QStringList lines;
+    QStringList deletionLines;
+    for (int r : d.shown) {
+        const int x = r % 10;
+        lines << QStringLiteral("%1 %2 %1 ").arg(x).arg(9 - x);
+        deletionLines << QStringLiteral("%1 %2 %1").arg(x).arg(9 - x);
+    }
+    EXPECT_EQ(items(*w.List1), lines);
+    EXPECT_EQ(w.Text2->text(), QString::number(lines.size()));
+    if (lines.isEmpty()) {
+        messages().expect("You do not have any entries listed to check!");
+    }
+    w.Command14_Click();
+    EXPECT_EQ(w.List2->count(), lines.size());
+
+    const QString damaged = QStringLiteral(" The entry file \"%1\" is damaged.").arg(file(kName));
+    messages().expect(QStringLiteral("The entries could not be added.") + damaged);
+    w.Command4_Click();
+    EXPECT_EQ(platform::Windows::find(AddEntriesP34::kName), nullptr);
+    EXPECT_TRUE(w.isEnabled());
+    if (!lines.isEmpty()) {
+        select(*w.List1, {0});
+    }
+    messages().expect(QStringLiteral("The entry file could not be changed.") + damaged);
+    w.Command5_Click();
+    if (lines.isEmpty()) {
+        messages().expect("No entry displayed in My Entries to save as a standing entry");
+        messages().expect("You have no entries diplayed to save.");
+    } else {
+        messages().expect(QStringLiteral("The entries could not be copied.") + damaged);
+        messages().expect(QStringLiteral("The entries could not be copied.") + damaged);
+    }
+    w.mnuStandSave_Click();
+    w.mnuBoth_Click();
+    EXPECT_TRUE(messages().allAnswered());
+
+    // The file deletion window shows it as far as it can be read, without naming it again.
+    w.mnuDelete_Click();
+    auto* deletion = platform::Windows::live<Deletepick34>(Deletepick34::kName);
+    ASSERT_NE(deletion, nullptr);
+    deletion->File1->setFileName(kName);
+    deletion->File1_Click();
+    EXPECT_EQ(items(*deletion->List2), deletionLines);
+    deletion->Command1_Click();
+
+    // Left for another date and back: kept, and not named again.
+    w.DTPicker2->setValue(QDate(2012, 3, 6));
+    w.DTPicker2_Change();
+    w.DTPicker2->setValue(QDate(2012, 3, 5));
+    w.DTPicker2_Change();
+    w.Command6_Click();
+    EXPECT_EQ(dataFiles(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pick, DamagedPickEntries, ::testing::ValuesIn(damagedPickFiles(true)),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(PickEntries, ChangingDrawTimeLeavesAnEmptyFileBehindNoMore) {
     writeFile(kName, pickEntry(0, {1, 2, 3}));

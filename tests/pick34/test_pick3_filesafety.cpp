@@ -9,10 +9,12 @@
 #include <QFile>
 
 #include "pick34/AddEntriesP34.h"
+#include "pick34/Deletepick34.h"
 #include "pick3_helpers.h"
 #include "platform/windows.h"
 #include "shared/filefaults.h"
 #include "shared/module1.h"
+#include "support/playerfolder.h"
 
 using namespace fixture;
 using platform::MsgAnswer;
@@ -236,6 +238,108 @@ TEST_F(PickFileRemoval, AStandingFileThePlayerMayOnlyReadIsNotOverwritten) {
                       file("Pick3StandNight.lot") + " is not writable");
     w.mnuStandSave_Click();
     EXPECT_EQ(readFile("Pick3StandNight.lot"), entries({{9, 9, 9}}));
+}
+
+// A folder the player may only read, tried as the player: every change of a Pick file is refused
+// with the system's reason, and the folder stays as it was.
+class PickPlayerFolder : public Pick3Test {
+protected:
+    static AddEntriesP34& openAdding(Pick3& w) {
+        w.Command4_Click();
+        auto* add = platform::Windows::live<AddEntriesP34>(AddEntriesP34::kName);
+        if (add == nullptr) {
+            qFatal("the adding window is still a stand-in");
+        }
+        return *add;
+    }
+};
+
+TEST_F(PickPlayerFolder, EveryChangeSaysWhy) {
+    writeFile(kHistory, twoDraws());
+    writeFile("XWPick3Day.rtl", pick(1, 1, 5, 3, 2012, {9, 9, 9}));
+    writeFile(kDated, entries({{1, 1, 1}, {2, 2, 2}}));
+    writeFile("Pick3Night01Mar2012.lot", pickEntry(0, {1, 2, 3}));
+    const Files before = dataFiles();
+    const PlayerRun run =
+        runAsPlayer(dataPath(), QStringLiteral("PickPlayerFolder.DISABLED_EveryChangeAsThePlayer"));
+    if (!run.skipped.isEmpty()) {
+        GTEST_SKIP() << run.skipped.toStdString();
+    }
+    EXPECT_TRUE(run.passed) << run.output.toStdString();
+    EXPECT_EQ(dataFiles(), before);
+}
+
+// Run by the case above, as the player, in the folder it laid out.
+TEST_F(PickPlayerFolder, DISABLED_EveryChangeAsThePlayer) {
+    if (playerFolder().isEmpty()) {
+        GTEST_SKIP();
+    }
+    const QString denied = QStringLiteral(" Permission denied");
+    Pick3& w = open(3);
+    // A new draw, a replaced one, a deleted one, and the only one of the Day history.
+    w.DTPicker1->setValue(QDate(2012, 3, 6));
+    w.DTPicker1_Change();
+    w.Text1->setText("123");
+    messages().expect(QStringLiteral("The draw could not be saved.") + denied);
+    w.Command1_Click();
+    w.DTPicker1->setValue(QDate(2012, 3, 5));
+    w.DTPicker1_Change();
+    w.Text1->setText("123");
+    messages().expect(
+        "There is already a draw in the history file for this date. Do you want to replace it?",
+        MsgAnswer::Yes);
+    messages().expect(QStringLiteral("The draw could not be saved.") + denied);
+    w.Command1_Click();
+    messages().expect("Do you really want to delete this draw?", MsgAnswer::Yes);
+    messages().expect(QStringLiteral("The draw could not be deleted.") + denied);
+    w.Command2_Click();
+    w.MnuDay_Click();
+    messages().expect("Do you really want to delete this draw?", MsgAnswer::Yes);
+    messages().expect(QStringLiteral("The draw could not be deleted.") + denied);
+    w.Command2_Click();
+    w.mnuEvening_Click();
+
+    // Entries deleted, added by hand and suggested, to the listed file and on a new date.
+    select(*w.List1, {0});
+    messages().expect("Are you sure you want to delete the selected entry?", MsgAnswer::Yes);
+    messages().expect(QStringLiteral("The entry file could not be changed.") + denied);
+    w.Command5_Click();
+    for (const QDate date : {QDate(2012, 3, 5), QDate(2012, 3, 6)}) {
+        w.DTPicker2->setValue(date);
+        w.DTPicker2_Change();
+        AddEntriesP34& add = openAdding(w);
+        add.Text1->setText("407");
+        messages().expect(QStringLiteral("The entries could not be added.") + denied);
+        add.Command1_Click();
+        add.Text2->setText("20");
+        messages().expect(QStringLiteral("The entries could not be added.") + denied);
+        add.Command2_Click();
+        add.Command3_Click();
+    }
+
+    // The listed entries copied to the standing file and to the other draw time.
+    w.DTPicker2->setValue(QDate(2012, 3, 5));
+    w.DTPicker2_Change();
+    messages().expect(QStringLiteral("The entries could not be copied.") + denied);
+    w.mnuStandSave_Click();
+    messages().expect(QStringLiteral("The entries could not be copied.") + denied);
+    w.mnuBoth_Click();
+
+    // A file deleted in the file deletion window; an empty one left by the Pick window stays.
+    w.mnuDelete_Click();
+    auto* deletion = platform::Windows::live<Deletepick34>(Deletepick34::kName);
+    ASSERT_NE(deletion, nullptr);
+    deletion->File1->setFileName("Pick3Night01Mar2012.lot");
+    deletion->File1_Click();
+    messages().expect("Are you sure you want to delete this lottery selection file?",
+                      MsgAnswer::Yes);
+    messages().expect(QStringLiteral("The file could not be deleted.") + denied);
+    deletion->Command3_Click();
+    deletion->Command1_Click();
+    w.DTPicker2->setValue(QDate(2012, 3, 1));
+    w.DTPicker2_Change();
+    w.Command6_Click();
+    EXPECT_TRUE(messages().allAnswered());
 }
 
 }  // namespace

@@ -82,6 +82,25 @@ TEST_F(PickStanding, OpeningWithoutOneKeepsTheDatedListAndCreatesNothing) {
     EXPECT_EQ(w.List1->count(), 1);
 }
 
+// A standing file whose count cannot be read holds no entry to show, but it is not missing: it is
+// opened, to be named, and nothing is saved over it.
+TEST_F(PickStanding, ADamagedStandingFileIsOpenedNamedAndNotSavedOver) {
+    const QByteArray damaged = pickEntry(-2, {1, 2, 3}) + pickEntry(0, {4, 5, 6});
+    writeFile(kStanding, damaged);
+    writeFile(kDated, entries({{9, 9, 9}}));
+    Pick3& w = open(3);
+    messages().expect(
+        QStringLiteral("The entries could not be copied. The entry file \"%1\" is damaged.")
+            .arg(file(kStanding)));
+    w.mnuStandSave_Click();
+    messages().expect(damagedBox(PickKind::Entries, kStanding, 2));
+    w.mnuStandOpen_Click();
+    EXPECT_FALSE(w.Command3->isHidden());
+    EXPECT_EQ(w.List1->count(), 0);
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("0"));
+    EXPECT_EQ(readFile(kStanding), damaged);
+}
+
 TEST_F(PickStanding, OpeningLeavesNoEmptyDatedFileBehind) {
     writeFile(kStanding, entries({{1, 2, 3}}));
     writeFile(kDated, pickEntry(0, {9, 9, 9}));

@@ -104,8 +104,8 @@ TEST_F(PickAdding, ManualAddToAnEmptyFileIsRecordOneWithCountOne) {
 }
 
 TEST_F(PickAdding, ManualAddTakesRecordOnesOtherFieldsAndTheFilesCount) {
-    // Record 1 says 5 but the file holds 2: the new entry is the third.
-    const QByteArray two = pick(5, 1, 5, 3, 2012, {1, 2, 3}, 3) + pick(9, 2, 5, 3, 2012, {4, 5, 6});
+    // The entries carry their file's date and a bet, and record 2 a stray count.
+    const QByteArray two = pick(2, 1, 5, 3, 2012, {1, 2, 3}, 3) + pick(9, 2, 5, 3, 2012, {4, 5, 6});
     writeFile("Pick3Night05Mar2012.lot", two);
     const PickAddResult added = addManualEntry(path(), "407", 3);
     EXPECT_EQ(added.lines, QStringList({"4 0 7 Exact/Any"}));
@@ -203,10 +203,20 @@ TEST_F(PickAdding, AWantedTotalOfTheLimitUsesEveryNumberOnce) {
     EXPECT_TRUE(numbers.contains(1234));
 }
 
+TEST_F(PickAdding, AFileDamagedMeanwhileIsRefusedWithItsSoundEntriesCounted) {
+    writeFile("Pick3Night05Mar2012.lot",
+              pickEntry(3, {1, 2, 3}) + pickEntry(0, {4, 15, 6}) + pickEntry(0, {7, 8, 9}));
+    const PickAddResult added = addManualEntry(path(), "407", 3);
+    EXPECT_FALSE(added.message.isEmpty());
+    EXPECT_EQ(added.count, 2);  // the entries a list shows
+    EXPECT_TRUE(added.lines.isEmpty());
+}
+
 TEST_F(PickAdding, ADamagedCountIsNotWrittenOver) {
     writeFile("Pick3Night05Mar2012.lot", pickEntry(-3, {1, 2, 3}));
     const QString damaged =
-        QStringLiteral("The entries could not be added. The entry file is damaged.");
+        QStringLiteral("The entries could not be added. The entry file \"%1\" is damaged.")
+            .arg(path());
     EXPECT_EQ(addManualEntry(path(), "123", 3).message, damaged);
     EXPECT_EQ(addSuggestedEntries(path(), 5, 3, playback({})).message, damaged);
     EXPECT_EQ(readFile("Pick3Night05Mar2012.lot"), pickEntry(-3, {1, 2, 3}));

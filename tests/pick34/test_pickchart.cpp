@@ -16,10 +16,11 @@ TEST(PickDigitCounts, CountsOnePositionOfTheCountedDraws) {
     EXPECT_EQ(digitCounts(PickImage(), 1), DigitCounts{});
 }
 
-TEST(PickDigitCounts, ADigitOutOfRangeGivesNothing) {
+TEST(PickDigitCounts, AJunkDrawCountsInNoPosition) {
+    // A digit out of range makes the whole record junk, its sound digits too.
     const PickImage draws(pick(2, 1, 1, 1, 2012, {1, 2, 3}) + pick(0, 2, 2, 1, 2012, {1, 12, 0}));
-    EXPECT_TRUE(digitCounts(draws, 1).has_value());
-    EXPECT_FALSE(digitCounts(draws, 2).has_value());
+    EXPECT_EQ(digitCounts(draws, 1), (DigitCounts{0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(digitCounts(draws, 3), (DigitCounts{0, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(PickDigitCounts, CaptionEndsWithTheDrawCount) {

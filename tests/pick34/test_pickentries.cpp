@@ -137,6 +137,7 @@ TEST_F(PickEntryFile, OnlyAFileWithACountOfZeroIsDeletedWhenLeft) {
         {QByteArray(), true},
         {pickEntry(1, {1, 2, 3}), false},
         {pickEntry(-1, {1, 2, 3}) + pickEntry(0, {4, 5, 6}), false},  // damaged, may hold entries
+        {pickEntry(0, {1, 2, 3}) + QByteArray(10, 'x'), false},       // damaged all the same
     };
     for (const Case& c : cases) {
         writeFile(name, c.bytes);

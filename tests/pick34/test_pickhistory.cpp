@@ -105,22 +105,24 @@ TEST_F(PickDrawFile, FirstDrawCreatesTheFile) {
 
 TEST_F(PickDrawFile, ADrawOnAStoredDateReplacesOnlyItsDigits) {
     writeFile(QStringLiteral("XWPick3Day.rtl"), pick(3, 1, 1, 2, 2012, {1, 2, 3}) +
-                                                    pick(5, 2, 1, 3, 2012, {4, 5, 6, 8}, 2) +
+                                                    pick(5, 2, 1, 3, 2012, {4, 5, 6, 8}) +
                                                     pick(0, 3, 1, 4, 2012, {7, 8, 9}));
     EXPECT_EQ(storeDraw(path(), QDate(2012, 3, 1), {0, 0, 0, 0}, 3), QString());
-    // A Pick 3 replacement leaves the fourth digit as it was.
-    EXPECT_EQ(readFile(QStringLiteral("XWPick3Day.rtl")),
-              pick(3, 1, 1, 2, 2012, {1, 2, 3}) + pick(5, 2, 1, 3, 2012, {0, 0, 0, 8}, 2) +
-                  pick(0, 3, 1, 4, 2012, {7, 8, 9}));
+    // A Pick 3 replacement leaves the fourth digit and the stray count as they were.
+    EXPECT_EQ(readFile(QStringLiteral("XWPick3Day.rtl")), pick(3, 1, 1, 2, 2012, {1, 2, 3}) +
+                                                              pick(5, 2, 1, 3, 2012, {0, 0, 0, 8}) +
+                                                              pick(0, 3, 1, 4, 2012, {7, 8, 9}));
 }
 
 TEST_F(PickDrawFile, ADamagedCountIsRefusedAndTheFileStays) {
     const QByteArray damaged =
         pick(-3, 1, 1, 2, 2012, {1, 2, 3}) + pick(0, 2, 1, 3, 2012, {4, 5, 6});
     writeFile(QStringLiteral("XWPick3Day.rtl"), damaged);
+    const QString why = QStringLiteral(" The results history \"%1\" is damaged.").arg(path());
     EXPECT_EQ(storeDraw(path(), QDate(2012, 3, 5), {4, 0, 7, 0}, 3),
-              QStringLiteral("The draw could not be saved. The results history is damaged."));
-    EXPECT_EQ(deleteDraw(path(), QDate(2012, 2, 1)), QString());
+              QStringLiteral("The draw could not be saved.") + why);
+    EXPECT_EQ(deleteDraw(path(), QDate(2012, 2, 1)),
+              QStringLiteral("The draw could not be deleted.") + why);
     EXPECT_EQ(readFile(QStringLiteral("XWPick3Day.rtl")), damaged);
 }
 

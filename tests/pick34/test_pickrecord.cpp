@@ -1,10 +1,17 @@
-// The 22-byte Pick record, whole-file images and the names of the Pick files.
+// The 22-byte Pick record, whole-file images, the damage rule every writer passes, and the names
+// of the Pick files.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include "pick34/logic/pickadding.h"
+#include "pick34/logic/pickentries.h"
 #include "pick34/logic/pickfiles.h"
+#include "pick34/logic/pickhistory.h"
 #include "pick34/logic/pickrecord.h"
 #include "pickbytes.h"
 #include "support/kestrovatest.h"
@@ -35,28 +42,90 @@ TEST(PickRecord, ShortBytesReadAsZerosAndNegativeValuesSurvive) {
     EXPECT_EQ(r.digits[1], 0);  // past the bytes given
 }
 
-TEST(PickImage, CountIsWhatReadersWalk) {
+// The count readers walk, whether the file is damaged, and the records the box says could not be
+// read of it.
+TEST(PickImage, CountDamageAndUnreadRecords) {
     struct Case {
+        const char* what;
         QByteArray bytes;
-        int count;
+        int count;  // records walked
+        int sound;  // of them shown
         bool damaged;
+        int unreadable;
     };
     const QByteArray three = pick(3, 1, 1, 1, 2012, {1, 2, 3}) + pick(0, 2, 2, 1, 2012, {4, 5, 6}) +
                              pick(0, 3, 3, 1, 2012, {7, 8, 9});
+    const QByteArray junk = pick(0, 2, 2, 1, 2012, {4, 12, 6});
     const Case cases[] = {
-        {{}, 0, false},
-        {three, 3, false},
-        {pick(2, 1, 1, 1, 2012, {1}) + three.mid(22), 2, false},  // stale record 3 not counted
-        {pick(9, 1, 1, 1, 2012, {1}) + three.mid(22), 3, false},  // never past the file's end
-        {pick(-1, 1, 1, 1, 2012, {1}) + three.mid(22), 0, true},
-        {pick(70000, 1, 1, 1, 2012, {1}) + three.mid(22), 3, false},
-        {three + QByteArray(10, 'x'), 3, false},  // a torn last record holds nothing
+        {"empty", {}, 0, 0, false, 0},
+        {"sound", three, 3, 3, false, 0},
+        {"a stale record past the count", pick(2, 1, 1, 1, 2012, {1}) + three.mid(22), 2, 2, false,
+         0},
+        {"junk past the count", pick(1, 1, 1, 1, 2012, {1}) + junk, 1, 1, false, 0},
+        {"a count past the end", pick(9, 1, 1, 1, 2012, {1}) + three.mid(22), 3, 3, true, 6},
+        {"a negative count", pick(-1, 1, 1, 1, 2012, {1}) + three.mid(22) + QByteArray(5, 'x'), 0,
+         0, true, 4},
+        // No writer stores it: the records it claims are no figure for the player.
+        {"a count no reader takes", pick(70000, 1, 1, 1, 2012, {1}) + three.mid(22), 3, 3, true,
+         3},
+        {"a torn last record", three + QByteArray(10, 'x'), 3, 3, true, 1},
+        {"junk in the middle", three.left(22) + junk + three.mid(44), 3, 2, true, 1},
     };
     for (const Case& c : cases) {
         const PickImage image(c.bytes);
-        EXPECT_EQ(image.count(), c.count) << c.bytes.toHex().toStdString();
-        EXPECT_EQ(image.damaged(), c.damaged) << c.bytes.toHex().toStdString();
+        EXPECT_EQ(image.count(), c.count) << c.what;
+        EXPECT_EQ(image.soundCount(PickKind::Results), c.sound) << c.what;
+        EXPECT_EQ(image.damaged(PickKind::Results), c.damaged) << c.what;
+        EXPECT_EQ(image.unreadable(PickKind::Results), c.unreadable) << c.what;
     }
+}
+
+// What no Pick writer stores makes a record junk; what a writer stores never does.
+TEST(PickRecordContent, OnlyWhatAPickWriterStoresIsSound) {
+    struct Row {
+        const char* what;
+        QByteArray bytes;
+        bool soundAsDraw;
+        bool soundAsEntry;
+    };
+    const Row rows[] = {
+        {"a Pick 3 draw", pick(1, 1, 5, 3, 2012, {4, 0, 7}), true, true},
+        {"a Pick 4 draw of nines on a leap day", pick(0, 7, 29, 2, 2012, {9, 9, 9, 9}), true, true},
+        {"an entry as the writers store it", pickEntry(1, {0, 0, 7}), false, true},
+        {"an entry with its file's date and a bet", pick(0, 0, 5, 3, 2012, {1, 2, 3}, 4), false,
+         true},
+        {"an entry of every bet", pickEntry(0, {1, 2, 3}, 3), false, true},
+        {"a bet past the four", pickEntry(0, {1, 2, 3}, 5), false, false},
+        {"a negative bet", pick(0, 1, 5, 3, 2012, {1, 2, 3}, -1), false, false},
+        {"a digit 10", pick(0, 1, 5, 3, 2012, {1, 10, 3}), false, false},
+        {"a negative digit", pick(0, 1, 5, 3, 2012, {-1, 2, 3}), false, false},
+        {"a fourth digit past 9", pick(0, 1, 5, 3, 2012, {1, 2, 3, 21834}), false, false},
+        {"29 February of no leap year", pick(0, 1, 29, 2, 2011, {1, 2, 3}), false, false},
+        {"month 13", pick(0, 1, 1, 13, 2012, {1, 2, 3}), false, false},
+        {"year 0", pick(0, 1, 1, 1, 0, {1, 2, 3}), false, false},
+        {"a negative year", pick(0, 1, 1, 1, -2012, {1, 2, 3}), false, false},
+        {"only the day of 0/0/0", pick(0, 0, 5, 0, 0, {1, 2, 3}), false, false},
+    };
+    for (const Row& row : rows) {
+        const PickRecord r = PickRecord::fromBytes(row.bytes);
+        EXPECT_EQ(pickRecordSound(r, PickKind::Results), row.soundAsDraw) << row.what;
+        EXPECT_EQ(pickRecordSound(r, PickKind::Entries), row.soundAsEntry) << row.what;
+    }
+}
+
+// Each kind of damage the tests lay, as a file of draws and of entries.
+TEST(PickImage, EveryDamagedFixtureIsDamagedWithItsUnreadRecords) {
+    for (const bool entries : {false, true}) {
+        const PickKind kind = entries ? PickKind::Entries : PickKind::Results;
+        EXPECT_FALSE(PickImage(tenSound(entries)).damaged(kind));
+        for (const DamagedPick& d : damagedPickFiles(entries)) {
+            const PickImage image(d.bytes);
+            EXPECT_TRUE(image.damaged(kind)) << d.name;
+            EXPECT_EQ(image.unreadable(kind), d.unreadable) << d.name;
+        }
+    }
+    // Entries with no date are no draws.
+    EXPECT_TRUE(PickImage(tenSound(true)).damaged(PickKind::Results));
 }
 
 TEST(PickImage, PutGrowsTheImageWithZeros) {
@@ -67,6 +136,16 @@ TEST(PickImage, PutGrowsTheImageWithZeros) {
     EXPECT_EQ(image.bytes(), QByteArray(44, '\0') + pick(0, 0, 0, 0, 0, {1, 2, 3}));
     EXPECT_EQ(image.record(4), PickRecord());
     EXPECT_EQ(image.record(0), PickRecord());
+}
+
+TEST(PickImage, ARecordPutIsJudgedAfresh) {
+    PickImage image(pick(2, 1, 1, 3, 2012, {1, 2, 3}) + pick(0, 2, 2, 3, 2012, {4, 5, 6}));
+    EXPECT_FALSE(image.damaged(PickKind::Results));
+    image.put(2, PickRecord::fromBytes(pick(0, 2, 2, 3, 2012, {4, 55, 6})));
+    EXPECT_TRUE(image.damaged(PickKind::Results));
+    EXPECT_EQ(image.soundCount(PickKind::Results), 1);
+    image.put(2, PickRecord::fromBytes(pick(0, 2, 2, 3, 2012, {4, 5, 6})));
+    EXPECT_FALSE(image.damaged(PickKind::Results));
 }
 
 TEST(PickImage, RecordsReadInPlaceAndATornLastOneWithZeros) {
@@ -98,6 +177,90 @@ TEST_F(PickImageFile, AFolderCannotBeReadAsAFile) {
     EXPECT_FALSE(PickImage::read(file(QStringLiteral("Pick3Day05Mar2012.lot")), &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+// Every writer of a Pick file, each kind of damage: refused with a message that names the file,
+// and the data folder byte for byte as it was.
+namespace {
+
+struct PickWriter {
+    const char* name;
+    bool entries;
+    const char* failed;
+    // Changes the file at the path as the window would; gives the message shown.
+    std::function<QString(const QString& path)> change;
+};
+
+const QString kCopyTarget = QStringLiteral("Pick3StandDay.lot");
+
+const PickWriter kPickWriters[] = {
+    {"StoreADrawOnANewDate", false, "The draw could not be saved.",
+     [](const QString& path) {
+         return storeDraw(path, QDate(2012, 3, 20), {4, 0, 7, 0}, 3);
+     }},
+    {"ReplaceADraw", false, "The draw could not be saved.",
+     [](const QString& path) {
+         return storeDraw(path, QDate(2012, 3, 1), {4, 0, 7, 0}, 3);
+     }},
+    {"DeleteADraw", false, "The draw could not be deleted.",
+     [](const QString& path) { return deleteDraw(path, QDate(2012, 3, 1)); }},
+    {"AddAnEntryByHand", true, "The entries could not be added.",
+     [](const QString& path) { return addManualEntry(path, "407", 3).message; }},
+    {"AddSuggestedPicks", true, "The entries could not be added.",
+     [](const QString& path) {
+         return addSuggestedEntries(path, 20, 3, [] { return 0.5; }).message;
+     }},
+    {"DeleteSelectedEntries", true, "The entry file could not be changed.",
+     [](const QString& path) {
+         return deleteSelectedEntries(path, {true, true}, nullptr);
+     }},
+    {"CopyOverIt", true, "The entries could not be copied.",
+     [](const QString& path) {
+         const QString source = QFileInfo(path).dir().filePath(kCopyTarget);
+         return copyEntryFile(source, path);
+     }},
+    {"CopyFromIt", true, "The entries could not be copied.",
+     [](const QString& path) {
+         return copyEntryFile(path, QFileInfo(path).dir().filePath(kCopyTarget));
+     }},
+};
+
+class DamagedPickFile : public KestrovaTest,
+                        public ::testing::WithParamInterface<std::tuple<int, int>> {
+protected:
+    const PickWriter& writer() const { return kPickWriters[std::get<0>(GetParam())]; }
+    DamagedPick damage() const {
+        return damagedPickFiles(
+            writer().entries)[static_cast<std::size_t>(std::get<1>(GetParam()))];
+    }
+};
+
+TEST_P(DamagedPickFile, IsRefusedNamedAndLeftByteForByte) {
+    const PickKind kind = writer().entries ? PickKind::Entries : PickKind::Results;
+    const QString name = writer().entries ? QStringLiteral("Pick3Day05Mar2012.lot")
+                                          : QStringLiteral("XWPick3Day.rtl");
+    writeFile(name, damage().bytes);
+    // The other file of a copy, sound.
+    writeFile(kCopyTarget, pickEntry(1, {9, 9, 9}));
+    const Files before = dataFiles();
+    EXPECT_EQ(writer().change(file(name)),
+              QStringLiteral("%1 %2 \"%3\" is damaged.")
+                  .arg(QLatin1String(writer().failed),
+                       kind == PickKind::Results ? QStringLiteral("The results history")
+                                                 : QStringLiteral("The entry file"),
+                       file(name)));
+    EXPECT_EQ(dataFiles(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pick, DamagedPickFile,
+    ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kPickWriters))),
+                       ::testing::Range(0, static_cast<int>(damagedPickFiles(false).size()))),
+    [](const auto& info) {
+        return std::string(kPickWriters[std::get<0>(info.param)].name) +
+               damagedPickFiles(false)[static_cast<std::size_t>(std::get<1>(info.param))].name;
+    });
+
+}  // namespace
 
 TEST(PickFiles, NamesOfEveryGameAndDrawTime) {
     const QDate march5(2012, 3, 5);

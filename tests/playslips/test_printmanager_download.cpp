@@ -10,10 +10,12 @@
 #include "platform/internetcheck.h"
 #include "platform/webservers.h"
 #include "platform/windows.h"
+#include "playslips/Form11.h"
 #include "playslips/PrintManager.h"
 #include "playslips_helpers.h"
 #include "shared/filefaults.h"
 #include "shared/module1.h"
+#include "support/playerfolder.h"
 #include "support/testhttpserver.h"
 #include "support/waits.h"
 
@@ -202,11 +204,76 @@ TEST_P(PlayslipInstallFailure, IsReportedAndTheOldSettingsKept) {
     writeFile("Lotto.dat", old);
     server.serve(kFilePath, record);
     fileFaults().failAt(GetParam(), 1);
-    install(kFailed + QStringLiteral(": ") + FileFaults::reason(GetParam()));
+    install(kFailed + QStringLiteral(". ") + FileFaults::reason(GetParam()));
     EXPECT_EQ(readFile("Lotto.dat"), old);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, PlayslipInstallFailure,
                          ::testing::Values(Step::Write, Step::Flush, Step::Commit));
+
+// A folder the player may only read, tried as the player: every playslip file the windows would
+// write is refused with the system's reason, and the folder stays as it was.
+class PlayslipPlayerFolder : public PlayslipTest {};
+
+TEST_F(PlayslipPlayerFolder, EveryWriteSaysWhy) {
+    writeFile("Lotto.dat", fixture::slip(35, 0, 0, 3, 100));
+    writeFile("print.dat", fixture::text("Office", 255));
+    const Files before = dataFiles();
+    const PlayerRun run = runAsPlayer(
+        dataPath(), QStringLiteral("PlayslipPlayerFolder.DISABLED_EveryWriteAsThePlayer"));
+    if (!run.skipped.isEmpty()) {
+        GTEST_SKIP() << run.skipped.toStdString();
+    }
+    EXPECT_TRUE(run.passed) << run.output.toStdString();
+    EXPECT_EQ(dataFiles(), before);
+}
+
+// Run by the case above, as the player, in the folder it laid out.
+TEST_F(PlayslipPlayerFolder, DISABLED_EveryWriteAsThePlayer) {
+    if (playerFolder().isEmpty()) {
+        GTEST_SKIP();
+    }
+    const QString denied = QStringLiteral(" Permission denied");
+    TestHttpServer server;
+    server.serve(kListPath, "Lotto 6/49#XWLotto.dat#\r\n");
+    server.serve(kFilePath, fixture::slip(25, -1, 0, 5, 150));
+
+    // The print manager's first opening for a game makes its adjustments file.
+    messages().expect(QStringLiteral("The adjustments file of this game could not be created.") +
+                      denied);
+    PrintManager& w = openPrintManager(server.url());
+    w.requestTimeout = kPatientWait;
+    w.Text3->setText(QStringLiteral("4"));
+    messages().expect(QStringLiteral("The adjustments were not saved.") + denied);
+    w.Command5_Click();
+    w.Command8_Click();
+    w.List1->setCurrentRow(0);
+    messages().expect(kConfirm, MsgAnswer::Yes);
+    messages().expect(kFailed + QStringLiteral(".") + denied);
+    w.Command6_Click();
+
+    configure& settings = open();
+    settings.Text1[0]->setText(QStringLiteral("1"));
+    messages().expect(QStringLiteral("The playslip settings could not be saved.") + denied);
+    settings.mnuSave_Click();
+    messages().expect(
+        QStringLiteral("This will permanently clear all settings for the current game "
+                       "and allow you to reconfigure the game from scratch. Do you "
+                       "want to proceed"),
+        MsgAnswer::Yes);
+    messages().expect(QStringLiteral("The playslip settings could not be cleared.") + denied);
+    settings.mnuClearKill_Click();
+    Windows::unloadAll();
+
+    installPrinters({"Office", "Label"});
+    Windows::get<Form1>(Form1::kName)->mnuprinters_Click();
+    auto* choice = Windows::live<Form11>(Form11::kName);
+    ASSERT_NE(choice, nullptr);
+    choice->Combo1->setCurrentIndex(1);
+    messages().expect(QStringLiteral("The printer choice could not be saved for the next start.") +
+                      denied);
+    choice->Command1_Click();
+    EXPECT_TRUE(messages().allAnswered());
+}
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/windows.h"
 #include "shared/filefaults.h"
 #include "shared/module1.h"
+#include "support/playerfolder.h"
 
 MessageScript::MessageScript() {
     platform::setMessageHandler(
@@ -59,9 +60,14 @@ void KestrovaTest::SetUp() {
     resetModule1();
     fileFaults().reset();
     platform::resetProgramEnded();
-    dir_ = std::make_unique<QTemporaryDir>();
-    ASSERT_TRUE(dir_->isValid());
-    platform::setAppPath(dir_->path());
+    // A case that runAsPlayer runs again works in the folder its parent laid out.
+    folder_ = playerFolder();
+    if (folder_.isEmpty()) {
+        dir_ = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(dir_->isValid());
+        folder_ = dir_->path();
+    }
+    platform::setAppPath(folder_);
     messages_ = std::make_unique<MessageScript>();
     installPrinters({QStringLiteral("Recording Printer")});
     platform::setSoundHandler([this](const QString& path) { soundsPlayed << path; });

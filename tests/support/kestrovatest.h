@@ -52,8 +52,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    QString dataPath() const { return dir_->path(); }
-    QString file(const QString& name) const { return dir_->path() + u'/' + name; }
+    QString dataPath() const { return folder_; }
+    QString file(const QString& name) const { return folder_ + u'/' + name; }
     void writeFile(const QString& name, const QByteArray& bytes) const;
     QByteArray readFile(const QString& name) const;
     bool exists(const QString& name) const;
@@ -76,6 +76,7 @@ protected:
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
+    QString folder_;  // the data folder: dir_'s, or the one runAsPlayer gave a child
     std::unique_ptr<MessageScript> messages_;
     platform::RecordingPrinterSystem* printer_ = nullptr;
 };

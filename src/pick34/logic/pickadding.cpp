@@ -6,7 +6,6 @@
 #include "pick34/logic/pickcheck.h"
 #include "pick34/logic/pickentries.h"
 #include "pick34/logic/pickfiles.h"
-#include "shared/safefile.h"
 
 PickDigits converteto34numbers(int number, int game) {
     PickDigits digits{};
@@ -73,24 +72,10 @@ PickAddResult refused(const QString& message, int count) {
     return {message, {}, count};
 }
 
-QString withReason(const QString& message, const QString& reason) {
-    return (message + u' ' + reason).trimmed();
-}
-
 const QString kNotAdded = QStringLiteral("The entries could not be added.");
 
-// The file as it stands, or the message why it cannot be added to.
-std::optional<PickImage> readForAdding(const QString& path, QString* message) {
-    QString error;
-    std::optional<PickImage> entries = PickImage::read(path, &error);
-    if (!entries) {
-        *message = withReason(kNotAdded, error);
-    } else if (entries->damaged()) {
-        // Writing as if it were empty would overwrite its first record.
-        *message = withReason(kNotAdded, QStringLiteral("The entry file is damaged."));
-        entries.reset();
-    }
-    return entries;
+std::optional<PickFile> readForAdding(const QString& path, QString* message) {
+    return PickFile::forChange(path, PickKind::Entries, kNotAdded, message);
 }
 
 }  // namespace
@@ -100,11 +85,12 @@ PickAddResult addManualEntry(const QString& path, const QString& typed, int game
         return refused(QStringLiteral("No number entered"), pickEntryCount(path));
     }
     QString message;
-    std::optional<PickImage> entries = readForAdding(path, &message);
-    if (!entries) {
-        return refused(message, 0);
+    std::optional<PickFile> file = readForAdding(path, &message);
+    if (!file) {
+        return refused(message, pickEntryCount(path));
     }
-    const int n = entries->count();
+    PickImage& entries = file->image();
+    const int n = entries.count();
     const int limit = pickEntryLimit(game);
     if (n >= limit) {
         return refused(QStringLiteral("Only %1 entries allowed").arg(limit), n);
@@ -113,15 +99,14 @@ PickAddResult addManualEntry(const QString& path, const QString& typed, int game
     if (!isPickNumber(typed, k)) {
         return refused(QStringLiteral("Invalid entry number"), n);
     }
-    PickRecord buffer = entries->record(1);
+    PickRecord buffer = entries.record(1);
     buffer.count = n + 1;
-    entries->put(1, buffer);
+    entries.put(1, buffer);
     const PickDigits digits = pickDigitsOf(typed, k);
     std::copy_n(digits.begin(), k, buffer.digits.begin());
-    entries->put(n + 1, buffer);
-    QString error;
-    if (!writeWholeFile(path, entries->bytes(), &error)) {
-        return refused(withReason(kNotAdded, error), n);
+    entries.put(n + 1, buffer);
+    if (!file->write(&message)) {
+        return refused(message, n);
     }
     return {{}, {pickentryline(buffer, game)}, n + 1};
 }
@@ -129,11 +114,12 @@ PickAddResult addManualEntry(const QString& path, const QString& typed, int game
 PickAddResult addSuggestedEntries(const QString& path, double wanted, int game,
                                   const std::function<double()>& random) {
     QString message;
-    std::optional<PickImage> entries = readForAdding(path, &message);
-    if (!entries) {
-        return refused(message, 0);
+    std::optional<PickFile> file = readForAdding(path, &message);
+    if (!file) {
+        return refused(message, pickEntryCount(path));
     }
-    const int n = entries->count();
+    PickImage& entries = file->image();
+    const int n = entries.count();
     const int limit = pickEntryLimit(game);
     if (n >= limit || wanted > limit) {
         return refused(
@@ -145,23 +131,22 @@ PickAddResult addSuggestedEntries(const QString& path, double wanted, int game,
     }
     const int m = static_cast<int>(more);
     PickNumberTable table(game);
-    table.markEntries(*entries);
-    PickRecord buffer = entries->record(std::max(n, 1));
+    table.markEntries(entries);
+    PickRecord buffer = entries.record(std::max(n, 1));
     buffer.bettype = 0;
     PickAddResult added;
     added.lines.reserve(m);
     for (int r = n + 1; r <= n + m; ++r) {
         const PickDigits digits = converteto34numbers(table.getrandomentry(random), game);
         std::copy_n(digits.begin(), pickDigitCount(game), buffer.digits.begin());
-        entries->put(r, buffer);
+        entries.put(r, buffer);
         added.lines << pickentryline(buffer, game);
     }
-    PickRecord first = entries->record(1);
+    PickRecord first = entries.record(1);
     first.count = n + m;
-    entries->put(1, first);
-    QString error;
-    if (!writeWholeFile(path, entries->bytes(), &error)) {
-        return refused(withReason(kNotAdded, error), n);
+    entries.put(1, first);
+    if (!file->write(&message)) {
+        return refused(message, n);
     }
     added.count = n + m;
     return added;
@@ -169,5 +154,5 @@ PickAddResult addSuggestedEntries(const QString& path, double wanted, int game,
 
 int pickEntryCount(const QString& path) {
     const std::optional<PickImage> entries = PickImage::read(path);
-    return entries ? entries->count() : 0;
+    return entries ? entries->soundCount(PickKind::Entries) : 0;
 }

@@ -56,5 +56,6 @@ PickAddResult addManualEntry(const QString& path, const QString& typed, int game
 PickAddResult addSuggestedEntries(const QString& path, double wanted, int game,
                                   const std::function<double()>& random);
 
-// The count of the file as a reader walks it (0 for a file that cannot be read).
+// The entries of the file a list shows: its sound counted records (0 for a file that cannot be
+// read).
 int pickEntryCount(const QString& path);

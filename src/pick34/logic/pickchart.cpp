@@ -1,17 +1,16 @@
 #include "pick34/logic/pickchart.h"
 
-std::optional<DigitCounts> digitCounts(const PickImage& draws, int position) {
+DigitCounts digitCounts(const PickImage& draws, int position) {
     DigitCounts counts{};
     if (position < 1 || position > 4) {
         return counts;
     }
     const int n = draws.count();
+    const bool junk = draws.holdsJunk(PickKind::Results);
     for (int r = 1; r <= n; ++r) {
-        const int d = draws.record(r).digits[static_cast<std::size_t>(position - 1)];
-        if (d < 0 || d > 9) {
-            return std::nullopt;
+        if (const PickRecord d = draws.record(r); !junk || pickRecordSound(d, PickKind::Results)) {
+            ++counts[static_cast<std::size_t>(d.digits[static_cast<std::size_t>(position - 1)])];
         }
-        ++counts[static_cast<std::size_t>(d)];
     }
     return counts;
 }

@@ -17,7 +17,7 @@ struct PickMatch {
 PickMatch checkPick(const PickDigits& entry, const PickDigits& draw, int k);
 // " 3 2 1 (1-2) Sum": each entry digit after a blank, the counts, "Sum" for equal sums.
 QString pickSummaryLine(const PickDigits& entry, int k, const PickMatch& match);
-// The summary lines of every counted entry, in file order.
+// The summary lines of every sound counted entry, in file order.
 QStringList checkPickEntries(const PickImage& entries, const PickDigits& draw, int k);
 
 // Whether all k digits of the two match in any order, each digit used once.

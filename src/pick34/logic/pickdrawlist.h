@@ -9,5 +9,5 @@
 // and month each a blank and two digits), then the digits run together. Empty when dateorder is
 // none of "DDMMYY", "MMDDYY", "YYMMDD".
 QString p34historyline(const PickRecord& draw, int game, const QString& dateorder);
-// The lines of the counted draws; none for an unknown date order.
+// The lines of the sound counted draws; none for an unknown date order.
 QStringList p34historylines(const PickImage& draws, int game, const QString& dateorder);

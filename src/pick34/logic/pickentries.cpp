@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include "pick34/logic/pickfiles.h"
-#include "shared/safefile.h"
 
 QString betname(int bettype) {
     switch (bettype) {
@@ -42,8 +41,12 @@ QStringList pickentrylines(const PickImage& entries, int game) {
     QStringList lines;
     const int n = entries.count();
     lines.reserve(n);
+    const bool junk = entries.holdsJunk(PickKind::Entries);
     for (int r = 1; r <= n; ++r) {
-        lines << pickentryline(entries.record(r), game);
+        if (const PickRecord e = entries.record(r);
+            !junk || pickRecordSound(e, PickKind::Entries)) {
+            lines << pickentryline(e, game);
+        }
     }
     return lines;
 }
@@ -74,28 +77,19 @@ int removeSelectedEntries(PickImage& entries, const std::vector<bool>& selected)
     return n - kept;
 }
 
-namespace {
-
-QString withReason(const QString& message, const QString& reason) {
-    return (message + u' ' + reason).trimmed();
-}
-
-}  // namespace
-
 QString deleteSelectedEntries(const QString& path, const std::vector<bool>& selected,
                               int* remaining) {
-    const QString failed = QStringLiteral("The entry file could not be changed.");
-    QString error;
-    std::optional<PickImage> entries = PickImage::read(path, &error);
-    if (!entries) {
-        return withReason(failed, error);
+    QString message;
+    std::optional<PickFile> file = PickFile::forChange(
+        path, PickKind::Entries, QStringLiteral("The entry file could not be changed."), &message);
+    if (!file) {
+        return message;
     }
-    if (removeSelectedEntries(*entries, selected) > 0 &&
-        !writeWholeFile(path, entries->bytes(), &error)) {
-        return withReason(failed, error);
+    if (removeSelectedEntries(file->image(), selected) > 0 && !file->write(&message)) {
+        return message;
     }
     if (remaining != nullptr) {
-        *remaining = entries->count();
+        *remaining = file->image().count();
     }
     return {};
 }
@@ -104,25 +98,34 @@ QString copyEntryFile(const QString& source, const QString& target) {
     const QString failed = QStringLiteral("The entries could not be copied.");
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly)) {
-        return withReason(failed, file.errorString());
+        return pickFailure(failed, file.errorString());
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        return withReason(failed, file.errorString());
+        return pickFailure(failed, file.errorString());
     }
     file.close();
-    QString error;
-    if (!writeWholeFile(target, bytes, &error)) {
-        return withReason(failed, error);
+    // A copy of a damaged file would be one more file to restore.
+    if (PickImage(bytes).damaged(PickKind::Entries)) {
+        return pickFailure(failed, pickDamageReason(source, PickKind::Entries));
     }
-    return {};
+    QString message;
+    std::optional<PickFile> copy = PickFile::forChange(target, PickKind::Entries, failed, &message);
+    if (!copy) {
+        return message;
+    }
+    copy->image() = PickImage(bytes);
+    return copy->write(&message) ? QString() : message;
 }
 
 bool deleteIfNoEntries(const QString& path) {
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         return false;
     }
-    const std::optional<PickImage> entries = PickImage::read(path);
-    // removeFile keeps a file the player may only read.
-    return entries && entries->storedCount() == 0 && removeFile(path);
+    QString message;
+    const std::optional<PickFile> file =
+        PickFile::forChange(path, PickKind::Entries, QString(), &message);
+    // A damaged file is kept (forChange refuses it), and removeFile keeps a file the player may
+    // only read.
+    return file && file->image().storedCount() == 0 && file->remove(&message);
 }

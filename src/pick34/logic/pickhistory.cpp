@@ -4,11 +4,20 @@
 
 #include "shared/datedrecords.h"
 #include "shared/recordfile.h"
-#include "shared/safefile.h"
 #include "shared/textforms.h"
 
 int PickHistory::find(int day, int month, int year) const {
-    return findDrawByDate(count(), day, month, year, [this](int r) { return record(r); });
+    // A junk record is no draw, whatever date it holds.
+    const int n = count();
+    const bool junk = image_.holdsJunk(PickKind::Results);
+    for (int r = 1; r <= n; ++r) {
+        const PickRecord d = record(r);
+        if (d.day == day && d.month == month && d.year == year &&
+            (!junk || pickRecordSound(d, PickKind::Results))) {
+            return r;
+        }
+    }
+    return 0;
 }
 
 int PickHistory::insert(const PickRecord& draw) {
@@ -38,25 +47,14 @@ bool PickHistory::remove(int r) {
     return true;
 }
 
-namespace {
-
-QString withReason(const QString& message, const QString& reason) {
-    return (message + u' ' + reason).trimmed();
-}
-
-}  // namespace
-
 QString storeDraw(const QString& path, const QDate& date, const PickDigits& digits, int k) {
-    const QString failed = QStringLiteral("The draw could not be saved.");
-    QString error;
-    std::optional<PickImage> image = PickImage::read(path, &error);
-    if (!image) {
-        return withReason(failed, error);
+    QString message;
+    std::optional<PickFile> file = PickFile::forChange(
+        path, PickKind::Results, QStringLiteral("The draw could not be saved."), &message);
+    if (!file) {
+        return message;
     }
-    if (image->damaged()) {
-        return withReason(failed, QStringLiteral("The results history is damaged."));
-    }
-    PickHistory history(std::move(*image));
+    PickHistory history(std::move(file->image()));
     if (const int r = history.find(date.day(), date.month(), date.year()); r != 0) {
         history.setDigits(r, digits, k);
     } else {
@@ -70,30 +68,26 @@ QString storeDraw(const QString& path, const QDate& date, const PickDigits& digi
         std::copy_n(digits.begin(), k, draw.digits.begin());
         history.insert(draw);
     }
-    if (!writeWholeFile(path, history.image().bytes(), &error)) {
-        return withReason(failed, error);
-    }
-    return {};
+    file->image() = history.image();
+    return file->write(&message) ? QString() : message;
 }
 
 QString deleteDraw(const QString& path, const QDate& date) {
-    const QString failed = QStringLiteral("The draw could not be deleted.");
-    QString error;
-    std::optional<PickImage> image = PickImage::read(path, &error);
-    if (!image) {
-        return withReason(failed, error);
+    QString message;
+    std::optional<PickFile> file = PickFile::forChange(
+        path, PickKind::Results, QStringLiteral("The draw could not be deleted."), &message);
+    if (!file) {
+        return message;
     }
-    PickHistory history(std::move(*image));
+    PickHistory history(file->image());
     const int r = history.find(date.day(), date.month(), date.year());
     if (r == 0 || !history.remove(r)) {
         return {};
     }
     // A history the player may only read is never deleted (removeFile refuses it).
     if (history.isEmptied()) {
-        return removeFile(path, &error) ? QString() : withReason(failed, error);
+        return file->remove(&message) ? QString() : message;
     }
-    if (!writeWholeFile(path, history.image().bytes(), &error)) {
-        return withReason(failed, error);
-    }
-    return {};
+    file->image() = history.image();
+    return file->write(&message) ? QString() : message;
 }

@@ -1,9 +1,15 @@
 #include "pick34/logic/pickrecord.h"
 
+#include <algorithm>
+
+#include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "shared/littleendian.h"
 #include "shared/recordfile.h"
+#include "shared/safefile.h"
 
 QByteArray PickRecord::toBytes() const {
     QByteArray b(kSize, '\0');
@@ -36,6 +42,23 @@ PickRecord parse(const char* b) {
 }
 
 }  // namespace
+
+bool pickRecordSound(const PickRecord& record, PickKind kind) {
+    if (!std::all_of(record.digits.begin(), record.digits.end(),
+                     [](qint16 d) { return d >= 0 && d <= 9; })) {
+        return false;
+    }
+    // The four bets an entry line names; a draw is stored without one.
+    const qint16 highestBet = kind == PickKind::Entries ? 4 : 0;
+    if (record.bettype < 0 || record.bettype > highestBet) {
+        return false;
+    }
+    const bool noDate = record.day == 0 && record.month == 0 && record.year == 0;
+    if (kind == PickKind::Entries && noDate) {
+        return true;
+    }
+    return record.year >= 1 && QDate::isValid(record.year, record.month, record.day);
+}
 
 PickRecord PickRecord::fromBytes(const QByteArray& bytes) {
     if (bytes.size() >= kSize) {
@@ -74,6 +97,7 @@ PickRecord PickImage::record(int r) const {
 }
 
 void PickImage::put(int r, const PickRecord& record) {
+    soundCounts_ = {};
     const qsizetype offset = qsizetype(r - 1) * PickRecord::kSize;
     if (bytes_.size() < offset + PickRecord::kSize) {
         bytes_.append(QByteArray(offset + PickRecord::kSize - bytes_.size(), '\0'));
@@ -83,4 +107,124 @@ void PickImage::put(int r, const PickRecord& record) {
 
 int PickImage::count() const {
     return narrowCount(storedCount(), held());
+}
+
+int PickImage::soundCount(PickKind kind) const {
+    std::optional<int>& known = soundCounts_[static_cast<std::size_t>(kind)];
+    if (!known) {
+        const int n = count();
+        int shown = 0;
+        for (int r = 1; r <= n; ++r) {
+            shown += sound(r, kind) ? 1 : 0;
+        }
+        known = shown;
+    }
+    return *known;
+}
+
+int PickImage::unreadable(PickKind kind) const {
+    const qint64 held = bytes_.size() / PickRecord::kSize;
+    const int part = bytes_.size() % PickRecord::kSize != 0 ? 1 : 0;
+    const qint32 stored = storedCount();
+    // A count no writer stores is junk itself (random bytes give one of millions): then nothing
+    // the file holds can be trusted, and the records it claims are no number to tell the player.
+    if (stored < 0 || stored > kMaxRecordCount) {
+        return static_cast<int>(held) + part;
+    }
+    const qint64 missing = std::max<qint64>(stored - held, 0);
+    return count() - soundCount(kind) + static_cast<int>(missing) + part;
+}
+
+bool PickImage::damaged(PickKind kind) const {
+    return recordsDamaged(bytes_.size(), PickRecord::kSize, storedCount()) || holdsJunk(kind);
+}
+
+QString pickFailure(const QString& failed, const QString& reason) {
+    return (failed + u' ' + reason).trimmed();
+}
+
+namespace {
+
+QString shownPath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QString fileWords(PickKind kind) {
+    return kind == PickKind::Results ? QStringLiteral("The results history")
+                                     : QStringLiteral("The entry file");
+}
+
+}  // namespace
+
+QString pickDamageReason(const QString& path, PickKind kind) {
+    return QStringLiteral("%1 \"%2\" is damaged.").arg(fileWords(kind), shownPath(path));
+}
+
+std::optional<PickFile> PickFile::forChange(const QString& path, PickKind kind,
+                                            const QString& failed, QString* message) {
+    QString error;
+    std::optional<PickImage> image = PickImage::read(path, &error);
+    if (!image) {
+        *message = pickFailure(failed, error);
+        return std::nullopt;
+    }
+    // Written back, a damaged file would lose what a backup could still restore: its count or
+    // its records would be taken for what they are not.
+    if (image->damaged(kind)) {
+        *message = pickFailure(failed, pickDamageReason(path, kind));
+        return std::nullopt;
+    }
+    return PickFile(path, failed, std::move(*image));
+}
+
+bool PickFile::write(QString* message) const {
+    QString error;
+    if (writeWholeFile(path_, image_.bytes(), &error)) {
+        return true;
+    }
+    *message = pickFailure(failed_, error);
+    return false;
+}
+
+bool PickFile::remove(QString* message) const {
+    QString error;
+    if (removeFile(path_, &error)) {
+        return true;
+    }
+    *message = pickFailure(failed_, error);
+    return false;
+}
+
+QString refusalToChange(const QString& path, PickKind kind, const QString& failed) {
+    QString message;
+    PickFile::forChange(path, kind, failed, &message);
+    return message;
+}
+
+QString pickDamageNote(const QString& path, PickKind kind, int unreadable) {
+    // No server offers the Pick histories: only a backup can restore one.
+    return QStringLiteral(
+               "%1 \"%2\" is damaged: %3 could not be read. It is left as it is: what can be "
+               "read of it is shown, and nothing is written onto it. A backup of the file can "
+               "restore it.")
+        .arg(fileWords(kind), shownPath(path),
+             unreadable == 1 ? QStringLiteral("1 record")
+                             : QStringLiteral("%1 records").arg(unreadable));
+}
+
+QString noteDamageOnce(QHash<QString, DamageStamp>& named, const QString& path, PickKind kind,
+                       const PickImage& image) {
+    if (!image.damaged(kind)) {
+        // Mended, then damaged again: named again.
+        named.remove(path);
+        return {};
+    }
+    // The same bytes written at the same time are the file already named.
+    const DamageStamp stamp{QFileInfo(path).lastModified().toMSecsSinceEpoch(),
+                            qHash(image.bytes())};
+    if (const auto it = named.constFind(path); it != named.constEnd() && *it == stamp) {
+        return {};
+    }
+    named.insert(path, stamp);
+    return pickDamageNote(path, kind, image.unreadable(kind));
 }

@@ -1,11 +1,15 @@
 #pragma once
-// The 22-byte record of every Pick 3 and Pick 4 file (results and entries), and a whole file of
-// such records in memory, changed there and written back in one go.
+// The 22-byte record of every Pick 3 and Pick 4 file (results and entries), a whole file of such
+// records in memory, changed there and written back in one go, and the rule that tells a damaged
+// file, which is shown as far as it can be read and never written onto.
 #include <array>
 #include <optional>
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
+
+#include "shared/module1.h"
 
 using PickDigits = std::array<qint16, 4>;  // digit1..digit4; digit4 is 0 in Pick 3 files
 
@@ -24,6 +28,15 @@ struct PickRecord {
     static PickRecord fromBytes(const QByteArray& bytes);
     bool operator==(const PickRecord&) const = default;
 };
+
+// What a Pick file holds: draws, each on a calendar date, or entries, whose date most writers
+// leave at 0/0/0.
+enum class PickKind { Results, Entries };
+
+// Whether a counted record holds what a Pick writer can have stored: every digit 0..9, a calendar
+// date (an entry's 0/0/0 too), and a bet type that is none for a draw and none or one of the four
+// bets for an entry.
+bool pickRecordSound(const PickRecord& record, PickKind kind);
 
 class PickImage {
 public:
@@ -45,11 +58,67 @@ public:
     // The records in use as every reader walks them: never negative, never above 32767 and
     // never more than the file holds.
     int count() const;
-    // A negative count: writing as if the file were empty would overwrite its first record.
-    bool damaged() const { return storedCount() < 0; }
+    // Whether counted record r can be shown (pickRecordSound).
+    bool sound(int r, PickKind kind) const { return pickRecordSound(record(r), kind); }
+    // Counted records that can be shown.
+    int soundCount(PickKind kind) const;
+    // Whether a counted record holds junk, so that a reader must leave it out.
+    bool holdsJunk(PickKind kind) const { return soundCount(kind) != count(); }
+    // Records the file should hold that cannot be shown: counted records that hold junk or lie
+    // past the end, a part record, or every record held when the count is negative or above
+    // kMaxRecordCount.
+    int unreadable(PickKind kind) const;
+    // Damaged as far as size and count tell (recordsDamaged) or by junk in a counted record: such
+    // a file is shown as far as it can be read (its sound records) but never written onto.
+    bool damaged(PickKind kind) const;
 
     const QByteArray& bytes() const { return bytes_; }
 
 private:
     QByteArray bytes_;
+    // Per kind, worked out once: the damage rule and every reader of the image share one pass.
+    mutable std::array<std::optional<int>, 2> soundCounts_{};
 };
+
+// `failed`, then why: every refused or failed change of a Pick file says it so.
+QString pickFailure(const QString& failed, const QString& reason);
+// Why a change of a damaged Pick file is refused: which file it is.
+QString pickDamageReason(const QString& path, PickKind kind);
+
+// A Pick file read whole to be changed, then written back or removed. Every writer of a Pick file
+// reads it through forChange, which refuses a damaged file, so none can write onto one.
+class PickFile {
+public:
+    // The file as it stands (a missing one is empty). Nullopt, with `failed` and the reason in
+    // *message, when it cannot be read or is damaged.
+    static std::optional<PickFile> forChange(const QString& path, PickKind kind,
+                                             const QString& failed, QString* message);
+
+    PickImage& image() { return image_; }
+    const PickImage& image() const { return image_; }
+    // Writes the image back whole; false, with `failed` and the system's reason in *message.
+    bool write(QString* message) const;
+    // Deletes the file, never one the player may only read; false as write.
+    bool remove(QString* message) const;
+
+private:
+    PickFile(QString path, QString failed, PickImage image)
+        : path_(std::move(path)), failed_(std::move(failed)), image_(std::move(image)) {}
+
+    QString path_;
+    QString failed_;
+    PickImage image_;
+};
+
+// The refusal forChange would give, for a window that refuses before the player answers a
+// question or types; empty when the file may be changed.
+QString refusalToChange(const QString& path, PickKind kind, const QString& failed);
+
+// The box that names a damaged Pick file: which file, how many of its records could not be read,
+// that it was left as it is and what can restore it.
+QString pickDamageNote(const QString& path, PickKind kind, int unreadable);
+// The box to show for a file just read, once while the file is unchanged: empty when it is sound
+// or was named already. `named` remembers each named file's stamp; a file read sound is
+// forgotten, so that damage found again is named again.
+QString noteDamageOnce(QHash<QString, DamageStamp>& named, const QString& path, PickKind kind,
+                       const PickImage& image);

@@ -15,14 +15,15 @@ QString expand4(int x) {
 std::vector<int> numberCounts(const PickImage& draws, int game, qint32 fromKey, qint32 toKey) {
     std::vector<int> counts(static_cast<std::size_t>(pickEntryLimit(game)));
     const int n = draws.count();
+    const bool junk = draws.holdsJunk(PickKind::Results);
     for (int r = 1; r <= n; ++r) {
         const PickRecord d = draws.record(r);
-        const qint32 key = datekey(d.year, d.month, d.day);
-        if (key < fromKey || key > toKey) {
+        if (junk && !pickRecordSound(d, PickKind::Results)) {
             continue;
         }
-        if (const int number = pickNumberOf(d.digits, game); number >= 0) {
-            ++counts[static_cast<std::size_t>(number)];
+        const qint32 key = datekey(d.year, d.month, d.day);
+        if (key >= fromKey && key <= toKey) {
+            ++counts[static_cast<std::size_t>(pickNumberOf(d.digits, game))];
         }
     }
     return counts;
@@ -83,7 +84,7 @@ std::pair<QDate, QDate> drawDateRange(const PickImage& draws) {
     const int n = draws.count();
     auto dateOf = [&draws](int r) {
         const PickRecord d = draws.record(r);
-        return QDate(d.year, d.month, d.day);
+        return pickRecordSound(d, PickKind::Results) ? QDate(d.year, d.month, d.day) : QDate();
     };
     QDate first;
     for (int r = 1; r <= n && !first.isValid(); ++r) {

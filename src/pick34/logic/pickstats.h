@@ -18,7 +18,7 @@ QString expand3(int x);
 QString expand4(int x);
 
 // Times drawn of every number of the game (index = the number) in the draws dated from..to,
-// both ends included (keys yyyymmdd). A draw with a digit outside 0..9 names no number.
+// both ends included (keys yyyymmdd). A junk record is no draw.
 std::vector<int> numberCounts(const PickImage& draws, int game, qint32 fromKey, qint32 toKey);
 
 // The numbers the mode lists, ascending; `threshold` is the least count for Specified.
@@ -33,6 +33,6 @@ std::vector<double> sumTotals(const std::vector<int>& numbers, const std::vector
 // The chart's row label of a sum: a blank, then the sum.
 QString sumLabel(int sum);
 
-// The dates the range starts on: the first and the last draw whose date is a real date; invalid
-// dates when there is none.
+// The dates the range starts on: the first and the last sound draw; invalid dates when there is
+// none.
 std::pair<QDate, QDate> drawDateRange(const PickImage& draws);
