@@ -150,6 +150,16 @@ TEST_F(MaintenanceTest, ADamagedFileIsMarkedAndStillChosenByItsName) {
     EXPECT_FALSE(lines(*w.File1).contains("DamagedPartRecord.lot (damaged)"));
 }
 
+// A Pick entry file's junk (a digit past 9) is marked and never listed as an entry.
+TEST_F(MaintenanceTest, APickFilesJunkIsNotListed) {
+    startWithFiles();
+    writeFile("Pick3Junk.lot", pick(3, 1, 2, 3) + pick(0, 4, 21834, 6) + pick(0, 7, 8, 9));
+    Form8& w = maintenance();
+    EXPECT_TRUE(lines(*w.File1).contains("Pick3Junk.lot (damaged)"));
+    choose(w, "Pick3Junk.lot");
+    EXPECT_EQ(lines(*w.List2), (QStringList{"1 2 3", "7 8 9"}));
+}
+
 TEST_F(MaintenanceTest, AReadOnlyFileIsNeverDeleted) {
     startWithFiles();
     ASSERT_TRUE(QFile::setPermissions(file("StandLotto.lot"), QFileDevice::ReadOwner));

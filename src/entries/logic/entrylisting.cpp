@@ -50,7 +50,7 @@ bool entryFileDamaged(const QString& path) {
         return drawFileDamaged(path, DrawKind::Entries);
     }
     const std::optional<PickImage> image = PickImage::read(path);
-    return image && image->damaged();
+    return image && image->damaged(PickKind::Entries);
 }
 
 QStringList entryFileLines(const QString& fileName, const QByteArray& bytes) {
@@ -59,6 +59,9 @@ QStringList entryFileLines(const QString& fileName, const QByteArray& bytes) {
         const int digits = fileName.contains(QStringLiteral("Pick3")) ? 3 : 4;
         const PickImage image(bytes);
         for (int r = 1; r <= image.count(); ++r) {
+            if (!image.sound(r, PickKind::Entries)) {
+                continue;
+            }
             const PickRecord entry = image.record(r);
             QStringList parts;
             for (int d = 0; d < digits; ++d) {
