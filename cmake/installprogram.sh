@@ -9,9 +9,9 @@
 #       FOLDER/kestrova
 #
 # Only the files shipped with the program are written, and only when their bytes differ: every
-# other file in the folder (games, histories, entries, settings, an old lock file) belongs to the
-# player and is never opened. While it changes the folder the installer holds the folder's lock, so
-# it never installs under a running copy. The executable's table of line counts must match the
+# other file in the folder (games, histories, entries, settings) belongs to the player and is never
+# opened; `.kestrova.lock` is only locked, and made where the folder takes no lock. While it changes
+# the folder the installer holds the folder's locks, so it never installs under a running copy. The executable's table of line counts must match the
 # wheel files: when any of them cannot be replaced, nothing is written. Another shipped file that
 # cannot be written (the sound, help: read-only, or in a read-only folder) is kept or left out,
 # with a note, as the program itself keeps one. Every file is written beside its target under a

@@ -13,9 +13,9 @@
 #include "platform/windows.h"
 
 QString alreadyRunningMessage(const QString& folder) {
+    // A copy's lock and an installer's look alike from here.
     return QStringLiteral(
-               "Kestrova is already running with the files in %1. Close it before starting it "
-               "again.")
+               "Kestrova is already running with the files in %1, or is being installed there.")
         .arg(QDir::toNativeSeparators(folder));
 }
 

@@ -8,7 +8,7 @@ class QString;
 // told once and the program runs.
 int runProgram(QApplication& application);
 
-// What the player is told when another copy has the folder.
+// What the player is told when another copy has the folder, or an installer is writing into it.
 QString alreadyRunningMessage(const QString& folder);
 
 // What the player is told when the folder cannot be locked, with the system's reason.

@@ -1,5 +1,7 @@
 #include "entries_helpers.h"
 
+#include <gtest/gtest.h>
+
 #include "shared/module1.h"
 #include "support/bytes.h"
 
@@ -64,6 +66,13 @@ std::vector<int> EntriesTest::selectedRows(const QListWidget& list) {
 void EntriesTest::select(Form1& form, std::initializer_list<int> rows) {
     form.List1->clearSelection();
     for (int r : rows) {
-        form.List1->item(r)->setSelected(true);
+        // A row the list does not hold fails the case here, not later as a null item.
+        QListWidgetItem* item = form.List1->item(r);
+        if (item == nullptr) {
+            ADD_FAILURE() << "no row " << r << " to select: the entry list holds "
+                          << form.List1->count();
+            continue;
+        }
+        item->setSelected(true);
     }
 }

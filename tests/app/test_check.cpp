@@ -92,8 +92,14 @@ TEST_P(CheckLevels, ListsTheEntryWithItsFirstCountedLevel) {
     }
     EXPECT_EQ(lines(*form.List2), expected);
     EXPECT_EQ(form.Text3->text(), QStringLiteral(" %1").arg(expected.size()));
-    EXPECT_EQ(form.List1->item(0)->isSelected(), wins);
-    EXPECT_EQ(form.List1->item(1)->isSelected(), secondWins);
+    std::vector<int> winning;
+    if (wins) {
+        winning.push_back(0);
+    }
+    if (secondWins) {
+        winning.push_back(1);
+    }
+    EXPECT_EQ(selectedRows(*form.List1), winning);
     EXPECT_EQ(soundsPlayed, c.fanfare ? QStringList{file("tada.wav")} : QStringList{});
 }
 

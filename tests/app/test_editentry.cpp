@@ -18,13 +18,14 @@ class EditEntry : public EntriesTest {
 protected:
     editEntry* window() { return platform::Windows::live<editEntry>(editEntry::kName); }
 
-    // Opens the edit window on row `row` of the listed dated file.
-    editEntry& edit(Form1& form, int row) {
+    // Opens the edit window on row `row` of the listed dated file; null, the case failed, when
+    // it did not open.
+    editEntry* edit(Form1& form, int row) {
         select(form, {row});
         form.Command6_Click();
         editEntry* w = window();
-        EXPECT_NE(w, nullptr);
-        return *w;
+        EXPECT_NE(w, nullptr) << "the edit window did not open on row " << row;
+        return w;
     }
 
     static void type(editEntry& w, std::initializer_list<const char*> texts) {
@@ -74,7 +75,9 @@ TEST_F(EditEntry, AWheelEntryAsksFirst) {
 TEST_F(EditEntry, OpensOnTheSelectedRecordWithTheMainWindowDisabled) {
     Form1& form = startGame(6, 49, 26);
     listDated(form, {{{1, 5, 12, 23, 34, 45}, 7}, {{2, 6, 13, 24, 35, 46}, 8}});
-    editEntry& w = edit(form, 1);
+    editEntry* opened = edit(form, 1);
+    ASSERT_NE(opened, nullptr);
+    editEntry& w = *opened;
     EXPECT_EQ(m1().editrecordno, 2);
     EXPECT_FALSE(form.isEnabled());
     EXPECT_TRUE(w.isVisible());
@@ -110,7 +113,9 @@ TEST_P(EditLayout, FollowsTheNumberOfBoxes) {
     const LayoutCase c = GetParam();
     Form1& form = startGame(c.mains, 49, c.bonus);
     listDated(form, {{{1, 2, 3, 4, 5, 6, 7}, c.bonus > 0 ? 9 : 0}});
-    editEntry& w = edit(form, 0);
+    editEntry* opened = edit(form, 0);
+    ASSERT_NE(opened, nullptr);
+    editEntry& w = *opened;
     EXPECT_EQ(w.width(), platform::twipsToPixels(c.width));
     // The button widens about its place for its caption.
     const int slot = platform::twipsToPixels(c.changeLeft);
@@ -151,7 +156,9 @@ TEST_P(EditValidation, RefusesWithOneMessageOrWrites) {
     Form1& form = startGame(3, 49, 26);
     listDated(form, {{{10, 20, 30}, 5}});
     const QByteArray before = readFile("Lotto05Mar2012.lot");
-    editEntry& w = edit(form, 0);
+    editEntry* opened = edit(form, 0);
+    ASSERT_NE(opened, nullptr);
+    editEntry& w = *opened;
     for (std::size_t i = 0; i < v.boxes.size(); ++i) {
         w.Text1[i]->setText(QString::fromLatin1(v.boxes[i]));
     }
@@ -196,7 +203,9 @@ TEST_F(EditEntry, AnExtraFromTheMainPoolIsTestedAgainstTheMainPool) {
     m1().bonusdrawn = 1;
     m1().bonusperentry = 1;
     listDated(form, {{{10, 20, 30}, 5}});
-    editEntry& w = edit(form, 0);
+    editEntry* opened = edit(form, 0);
+    ASSERT_NE(opened, nullptr);
+    editEntry& w = *opened;
     type(w, {"10", "20", "30", "50"});
     messages().expect(kRange);
     w.Command6_Click();
@@ -213,7 +222,9 @@ TEST_F(EditEntry, ChangeSortsRewritesTheRecordInPlaceAndReplacesTheLine) {
     writeFile("Lotto05Mar2012.lot", first + second);
     form.DTPicker2_Change();
     form.List2->addItem("win");
-    editEntry& w = edit(form, 0);
+    editEntry* opened = edit(form, 0);
+    ASSERT_NE(opened, nullptr);
+    editEntry& w = *opened;
     type(w, {"30", "4", "17", "9"});
     w.Command6_Click();
     EXPECT_EQ(readFile("Lotto05Mar2012.lot"),
@@ -229,14 +240,17 @@ TEST_F(EditEntry, ChangeSortsRewritesTheRecordInPlaceAndReplacesTheLine) {
 TEST_F(EditEntry, EnterInABoxChangesAndEscapeCancels) {
     Form1& form = startGame(4, 49);
     listDated(form, {{{1, 2, 3, 4}, 0}});
-    editEntry* w = &edit(form, 0);
+    editEntry* w = edit(form, 0);
+    ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->Text1[0]->hasFocus() || w->focusWidget() == w->Text1[0]);
     type(*w, {"30", "4", "17", "9"});
     QTest::keyClick(w->Text1[2], Qt::Key_Return);
     EXPECT_EQ(readFile("Lotto05Mar2012.lot"), fixture::entry(1, {4, 9, 17, 30}));
     EXPECT_TRUE(form.isEnabled());
 
-    w = &edit(form, 0);
+    w = edit(form, 0);
+
+    ASSERT_NE(w, nullptr);
     type(*w, {"11"});
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
@@ -249,7 +263,9 @@ TEST_F(EditEntry, EnterInABoxChangesAndEscapeCancels) {
 TEST_F(EditEntry, TheCardGameTakesCardCodesInEitherCase) {
     Form1& form = startGame(5, 49, 16, "WildCard2");
     listDated(form, {{{1, 2, 3, 4, 5}, 1}});
-    editEntry& w = edit(form, 0);
+    editEntry* opened = edit(form, 0);
+    ASSERT_NE(opened, nullptr);
+    editEntry& w = *opened;
     EXPECT_EQ(w.Text1[5]->text(), QStringLiteral("AS"));
     EXPECT_EQ(w.Text1[5]->font().pointSize(), 12);
     w.Text1[5]->setText("ZZ");
@@ -258,20 +274,23 @@ TEST_F(EditEntry, TheCardGameTakesCardCodesInEitherCase) {
     w.Text1[5]->setText("qh");
     w.Command6_Click();
     EXPECT_EQ(readFile("WildCard205Mar2012.lot"), fixture::entry(1, {1, 2, 3, 4, 5}, 7));
-    EXPECT_EQ(form.List1->item(0)->text(), QStringLiteral("01 02 03 04 05 PB QH"));
+    EXPECT_EQ(lines(*form.List1), QStringList{"01 02 03 04 05 PB QH"});
 }
 
 TEST_F(EditEntry, CancelAndTheCloseBoxWriteNothingAndHandTheMainWindowBack) {
     Form1& form = startGame(6, 49, 26);
     listDated(form, {{{1, 5, 12, 23, 34, 45}, 7}});
     const QByteArray before = readFile("Lotto05Mar2012.lot");
-    editEntry* w = &edit(form, 0);
+    editEntry* w = edit(form, 0);
+    ASSERT_NE(w, nullptr);
     type(*w, {"02"});
     w->Command5_Click();
     EXPECT_TRUE(form.isEnabled());
     EXPECT_EQ(window(), nullptr);
 
-    w = &edit(form, 0);
+    w = edit(form, 0);
+
+    ASSERT_NE(w, nullptr);
     type(*w, {"02"});
     w->close();
     EXPECT_TRUE(form.isEnabled());

@@ -351,7 +351,7 @@ TEST_F(DeleteEntries, SeveralAtOnceKeepTheOthersInOrderWithoutAMessage) {
     e.replace(0, 4, QByteArray(4, '\0'));
     EXPECT_EQ(readFile("Lotto05Mar2012.lot"), entryFile({kA, kC, kE}) + e + e);
     EXPECT_EQ(form.List1->count(), 3);
-    EXPECT_EQ(form.List1->item(1)->text(), QStringLiteral("03 07 14 25 36 47 PB 09"));
+    EXPECT_EQ(lines(*form.List1).value(1), QStringLiteral("03 07 14 25 36 47 PB 09"));
     EXPECT_EQ(form.Text2->text(), QStringLiteral("3"));
     EXPECT_EQ(form.List2->count(), 0);
 }

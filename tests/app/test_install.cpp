@@ -1,5 +1,6 @@
 // Installing into a program folder that is also the player's data folder: the shipped files are
 // refreshed, the player's are never touched, and the installed help is what Help opens.
+#include <cerrno>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -17,9 +18,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "app/app_helpers.h"
+#include "platform/folderlock.h"
 #include "support/foldersnapshot.h"
 
 namespace {
@@ -577,9 +580,10 @@ TEST_F(Install, AnInstallKilledHalfWayIsFinishedByTheNext) {
 }
 
 TEST_F(Install, NeverUnderARunningCopy) {
-    // A copy of this build locks the folder itself; one built before locks .kestrova.lock. Only a
-    // regular file held by another process is such a lock, and the installer never removes it.
-    enum class Lock { None, Folder, OldFile, OldFileFree, Fifo, LinkToHeld };
+    // A copy of this build locks the folder itself, or where the folder takes no lock write-locks
+    // .kestrova.lock; one built before flock()s that file. Only a regular file held by another
+    // process is such a lock, and the installer never removes it.
+    enum class Lock { None, Folder, OldFile, OldFileFree, Fifo, LinkToHeld, FileWriteLock };
     const struct {
         const char* what;
         Lock lock;
@@ -588,6 +592,7 @@ TEST_F(Install, NeverUnderARunningCopy) {
         {"no copy runs", Lock::None, false},
         {"a copy holds the folder", Lock::Folder, true},
         {"an older copy holds its lock file", Lock::OldFile, true},
+        {"a copy whose folder takes no lock write-locks the lock file", Lock::FileWriteLock, true},
         {"an old lock file nobody holds", Lock::OldFileFree, false},
         {"a FIFO where the old lock file was", Lock::Fifo, false},
         {"a link to a lock file held elsewhere", Lock::LinkToHeld, false},
@@ -605,7 +610,8 @@ TEST_F(Install, NeverUnderARunningCopy) {
         writeUnder(folder, "kestrova", "an older version");
         writeUnder(folder, "wheels/6-6-3-15.whl", "an older wheel");
         writeUnder(folder, "game1.dat", "the player's game");
-        if (c.lock == Lock::OldFile || c.lock == Lock::OldFileFree) {
+        if (c.lock == Lock::OldFile || c.lock == Lock::OldFileFree ||
+            c.lock == Lock::FileWriteLock) {
             writeUnder(folder, ".kestrova.lock", "");
         } else if (c.lock == Lock::Fifo) {
             ASSERT_EQ(mkfifo(oldLock.toLocal8Bit().constData(), 0600), 0);
@@ -618,7 +624,15 @@ TEST_F(Install, NeverUnderARunningCopy) {
         } else if (c.lock == Lock::OldFile) {
             holder.emplace(oldLock);
         }
+        // Read before this process write-locks the lock file: closing it would drop that lock.
         const auto before = folderStates(folder);
+        std::optional<platform::FolderLock> copy;
+        if (c.lock == Lock::FileWriteLock) {
+            platform::setFolderLockFault(EBADF);
+            copy.emplace(folder);
+            platform::setFolderLockFault(0);
+            ASSERT_TRUE(copy->held());
+        }
 
         const Result r = install(folder);
         if (c.refused) {
@@ -626,6 +640,7 @@ TEST_F(Install, NeverUnderARunningCopy) {
             EXPECT_TRUE(r.output.contains(runningMessage(folder))) << r.output.toStdString();
             EXPECT_EQ(folderStates(folder), before);
             holder.reset();
+            copy.reset();
             // Once the copy is closed, the install goes through.
             const Result again = install(folder);
             EXPECT_EQ(again.exitCode, 0) << again.output.toStdString();
@@ -641,6 +656,104 @@ TEST_F(Install, NeverUnderARunningCopy) {
                   c.lock != Lock::None && c.lock != Lock::Folder);
         EXPECT_EQ(lock.isSymLink(), c.lock == Lock::LinkToHeld);
     }
+}
+
+TEST_F(Install, WhereTheFolderTakesNoLockItsLockFileStandsIn) {
+    // A flock that a folder's descriptor cannot take, as on NFS: the installer locks
+    // .kestrova.lock instead, made when it is missing, as the program does.
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+    ASSERT_FALSE(flock.isEmpty());
+    writeUnder(bin.path(), "flock",
+               QStringLiteral(R"(#!/bin/bash
+[ "${!#}" = 9 ] && { echo "flock: 9: Bad file descriptor" >&2; exit 1; }
+exec "%1" "$@"
+)")
+                   .arg(flock)
+                   .toUtf8(),
+               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto installNoFolderLock = [&](const QString& folder) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"), bin.path() + u':' + env.value(QStringLiteral("PATH")));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral(KESTROVA_CMAKE),
+                {QStringLiteral("--install"), QStringLiteral(KESTROVA_BUILD),
+                 QStringLiteral("--prefix"), folder});
+        EXPECT_TRUE(p.waitForFinished(-1));
+        return Result{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                      QString::fromLocal8Bit(p.readAll())};
+    };
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString outside = elsewhere.filePath(QStringLiteral("target"));
+    enum class Lock { None, FileWriteLock, OldCopy, Fifo, Link };
+    const struct {
+        const char* what;
+        Lock lock;
+        bool refused;
+        const char* note;  // why it could not lock, when it could not
+    } cases[] = {
+        {"no copy runs", Lock::None, false, nullptr},
+        {"a copy write-locks the lock file", Lock::FileWriteLock, true, nullptr},
+        {"an older copy holds the lock file", Lock::OldCopy, true, nullptr},
+        {"a FIFO where the lock file goes", Lock::Fifo, false, "not a regular file"},
+        {"a link where the lock file goes", Lock::Link, false, "Too many levels of symbolic links"},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = dataPath() + QStringLiteral("/row") + QString::number(row++);
+        const QString lockFile = folder + QStringLiteral("/.kestrova.lock");
+        writeUnder(folder, "kestrova", "an older version");
+        writeUnder(folder, "game1.dat", "the player's game");
+        if (c.lock == Lock::OldCopy) {
+            writeUnder(folder, ".kestrova.lock", "");
+        } else if (c.lock == Lock::Fifo) {
+            ASSERT_EQ(mkfifo(QFile::encodeName(lockFile).constData(), 0600), 0);
+        } else if (c.lock == Lock::Link) {
+            ASSERT_TRUE(QFile::link(outside, lockFile));
+        }
+        std::optional<LockHolder> older;
+        std::optional<platform::FolderLock> copy;
+        if (c.lock == Lock::OldCopy) {
+            older.emplace(lockFile);
+        } else if (c.lock == Lock::FileWriteLock) {
+            platform::setFolderLockFault(EBADF);
+            copy.emplace(folder);
+            platform::setFolderLockFault(0);
+            ASSERT_TRUE(copy->held());
+        }
+
+        const Result r = installNoFolderLock(folder);
+        if (c.refused) {
+            EXPECT_NE(r.exitCode, 0);
+            EXPECT_TRUE(r.output.contains(runningMessage(folder))) << r.output.toStdString();
+            EXPECT_EQ(bytesOf(folder + "/kestrova"), "an older version");
+            older.reset();
+            copy.reset();
+            const Result again = installNoFolderLock(folder);
+            EXPECT_EQ(again.exitCode, 0) << again.output.toStdString();
+        } else {
+            EXPECT_EQ(r.exitCode, 0) << r.output.toStdString();
+            EXPECT_EQ(r.output.contains(QStringLiteral("cannot be locked")), c.note != nullptr)
+                << r.output.toStdString();
+            if (c.note != nullptr) {
+                EXPECT_TRUE(r.output.contains(QString::fromLatin1(c.note)))
+                    << r.output.toStdString();
+            }
+        }
+        EXPECT_EQ(bytesOf(folder + "/kestrova"),
+                  bytesOf(QStringLiteral(KESTROVA_BUILD "/bin/kestrova")));
+        EXPECT_EQ(bytesOf(folder + "/game1.dat"), "the player's game");
+        // The lock file is made where nothing stood, and never through a link.
+        const QFileInfo lock(lockFile);
+        EXPECT_EQ(lock.isFile() && !lock.isSymLink(), c.lock != Lock::Fifo && c.lock != Lock::Link);
+        EXPECT_EQ(lock.isSymLink(), c.lock == Lock::Link);
+    }
+    EXPECT_FALSE(QFileInfo::exists(outside));
 }
 
 TEST_F(Install, ScriptsRunHoldsTheLockWhileItInstallsAndStartsTheProgramWithoutIt) {
@@ -660,12 +773,15 @@ TEST_F(Install, ScriptsRunHoldsTheLockWhileItInstallsAndStartsTheProgramWithoutI
 folder=$(dirname "$0")
 for fd in /proc/$$/fd/*; do echo "descriptor ${fd##*/}: $(readlink "$fd")"; done
 flock -n "$folder" true && echo "the folder is free"
+flock -n "$folder/.kestrova.lock" true && echo "the lock file is free"
 )sh",
                QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString fakeBin = tree.path() + QStringLiteral("/bin");
     writeUnder(fakeBin, "cmake",
                QStringLiteral(R"(#!/bin/bash
 [ "$1" = --install ] || exit 0
+flock -n "$4" true || echo "the folder is held while installing"
+flock -n "$4/.kestrova.lock" true || echo "the lock file is held while installing"
 "%1" --install "%2" "${@:3}" || exit
 cp "%3" "$4/kestrova"
 )")
@@ -697,14 +813,22 @@ cp "%3" "$4/kestrova"
         EXPECT_TRUE(QDir(folder).isEmpty());
     }
 
-    // The installs inside share the lock scripts/run holds; the program it starts holds none of
-    // its descriptors and finds the folder free to lock.
+    // The installs inside share the locks scripts/run holds, on the folder and on the lock file
+    // an older copy left; the program it starts holds none of its descriptors and finds both
+    // free to lock.
+    writeUnder(folder, ".kestrova.lock", "");
     const Result r = run(folder);
     ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
     EXPECT_TRUE(r.output.contains(QStringLiteral("-- Installing: ") + folder + "/tada.wav"))
         << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains("the folder is held while installing")) << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains("the lock file is held while installing"))
+        << r.output.toStdString();
     EXPECT_TRUE(r.output.contains("the folder is free")) << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains("the lock file is free")) << r.output.toStdString();
     EXPECT_FALSE(r.output.contains(QStringLiteral(": ") + folder + u'\n'))
+        << r.output.toStdString();
+    EXPECT_FALSE(r.output.contains(QStringLiteral(": ") + folder + "/.kestrova.lock\n"))
         << r.output.toStdString();
 }
 

@@ -29,7 +29,8 @@ void closeChildren() {
     }
 }
 
-// Ends every wait when a child never hands back, so a broken hand-back fails instead of hanging.
+// Ends every wait when a child never hands back, so a broken hand-back fails instead of hanging:
+// every case has one.
 class Watchdog {
 public:
     Watchdog() {
@@ -55,6 +56,19 @@ void PrintTo(const Launch& l, std::ostream* os) {
 
 class Launchers : public MainWindowTest {
 protected:
+    // A launcher whose window should not open: one that opens all the same fails the case and is
+    // closed on the first pass of its wait, so that the wait ends at once.
+    static void expectNothingOpens(Form1& main) {
+        QTimer::singleShot(0, &main, [] {
+            for (const QString& name : Windows::liveNames()) {
+                if (name != Form1::kName) {
+                    ADD_FAILURE() << name.toStdString() << " opened";
+                }
+            }
+            closeChildren();
+        });
+    }
+
     Form1& startWithLotto() {
         Form1& main = start();
         m1().gamename = QStringLiteral("Lotto");
@@ -65,13 +79,15 @@ protected:
         main.Text2->setText(QStringLiteral("3"));
         return main;
     }
+
+private:
+    Watchdog watchdog_;
 };
 
 class EachLauncher : public Launchers, public ::testing::WithParamInterface<Launch> {};
 
 TEST_P(EachLauncher, OpensItsWindowAndGetsTheMainWindowBackWhenItCloses) {
     Form1& main = startWithLotto();
-    Watchdog watchdog;
     bool opened = false;
     QTimer::singleShot(0, &main, [&] {
         opened = Windows::find(QString::fromLatin1(GetParam().window)) != nullptr;
@@ -108,7 +124,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Launchers, EveryMenuItemLeavesTheMainWindowEnabledAndNothingElseOpen) {
     Form1& main = startWithLotto();
-    Watchdog watchdog;
     // Whatever the items ask or tell is answered; this is about getting the main window back.
     platform::setMessageHandler([](const QString&, platform::MsgButtons buttons) {
         return buttons != platform::MsgButtons::Ok ? platform::MsgAnswer::No
@@ -233,6 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Games, WheelCreate,
 TEST_F(Launchers, WheelCreateForAGameWithoutAWheelWindowGivesTheMainWindowBack) {
     Form1& main = startWithLotto();
     m1().ballsdrawn = 3;
+    expectNothingOpens(main);
     main.mnuWheelCreate_Click();
     EXPECT_TRUE(main.isEnabled());
     EXPECT_EQ(Windows::liveNames(), QStringList{Form1::kName});
@@ -245,6 +261,7 @@ TEST_F(Launchers, FilterOfAWheelAnsweredNoOpensNothing) {
         "If you filter a wheel, the guarantee will no longer apply. Are you sure you want to "
         "continue?",
         platform::MsgAnswer::No);
+    expectNothingOpens(main);
     main.mnuFilter_Click();
     EXPECT_TRUE(main.isEnabled());
     EXPECT_EQ(Windows::find(QStringLiteral("Form12")), nullptr);
@@ -257,6 +274,7 @@ TEST_F(Launchers, FilterWithNoEntriesSaysSoAndOpensNothing) {
     for (const char* count : {"0", ""}) {
         main.Text2->setText(QString::fromLatin1(count));
         messages().expect("You have no entries displayed to filter.");
+        expectNothingOpens(main);
         main.mnuFilter_Click();
     }
     EXPECT_TRUE(main.isEnabled());
@@ -278,7 +296,6 @@ TEST_F(Launchers, TheOptimiserLeavesTheMainWindowUsableWhileItWaits) {
 
 TEST_F(Launchers, ClosingTheOptimiserLeavesAMainWindowThatAnotherWindowDisabledDisabled) {
     Form1& main = startWithLotto();
-    Watchdog watchdog;
     QTimer::singleShot(0, &main, [&] {
         main.setEnabled(false);  // as another opener does while the optimiser is open
         Windows::find(QStringLiteral("LinkProcess"))->close();
@@ -366,7 +383,6 @@ TEST_P(GameMenusWithoutAGame, StayAsStartUpLeftThemWhenTheDefinitionCloses) {
     for (const auto& [name, enabled] : atStartUp) {
         EXPECT_FALSE(enabled) << name;
     }
-    Watchdog watchdog;
     bool closed = false;
     QTimer::singleShot(0, &main, [&] {
         auto* w = Windows::live<Form14>(Form14::kName);
@@ -402,7 +418,6 @@ TEST_F(Launchers, WheelsOfAThreeBallGameStayOffAfterAChildWindow) {
     Form1& main = start();
     ASSERT_FALSE(main.mnuWheels->menuAction()->isEnabled());
     ASSERT_TRUE(main.mnuStand->menuAction()->isEnabled());
-    Watchdog watchdog;
     QTimer::singleShot(0, &main, closeChildren);
     main.mnupick3_Click();
     platform::doEvents();

@@ -205,6 +205,35 @@ TEST_F(Limits, BytesBeyondTheLengthHeaderAreNeverTaken) {
     EXPECT_LT(clock.elapsed(), kBusyMachineSlack.count());
 }
 
+TEST_F(Limits, ACodingNotAskedForIsRefusedBeforeItsBody) {
+    // Each header is followed by a body far past the largest reply. Refused when its header ends
+    // (Failed), no byte of it is taken; a coding let through would meet the size cap (TooLarge).
+    inet.setLimits({kLargest, kPatientWait});
+    const struct {
+        const char* what;
+        QByteArray chunkedAs;  // the Transfer-Encoding of a chunked reply; none when empty
+        QByteArray extraHeaders;
+        Inet::Failure failure;
+    } cases[] = {
+        {"chunks alone", "chunked", {}, Inet::Failure::TooLarge},
+        {"gzip, then chunks", "gzip, chunked", {}, Inet::Failure::Failed},
+        {"deflate, no chunks", {}, "Transfer-Encoding: deflate\r\n", Inet::Failure::Failed},
+        {"gzip content", {}, "Content-Encoding: gzip\r\n", Inet::Failure::Failed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHttpServer::Reply r;
+        r.generatedBytes = k512MiB;
+        r.sendLength = false;
+        r.chunked = !c.chunkedAs.isEmpty();
+        r.transferEncoding = c.chunkedAs;
+        r.extraHeaders = c.extraHeaders;
+        server.setReply("/f", r);
+        EXPECT_TRUE(inet.openUrlBytes(server.url("/f")).isEmpty());
+        EXPECT_EQ(inet.failure(), c.failure);
+    }
+}
+
 TEST_F(Limits, TheSiteCheckWantsAnAnswerOnly) {
     // A page of any size answers at once, and nothing of it is kept.
     server.serveHuge("/", {}, k512MiB, false);
