@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -190,8 +189,6 @@ public:
     std::chrono::milliseconds upgradelimit = std::chrono::seconds(5);
 
 protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void buildMenus();
     void makeUpgradeTransfer();
@@ -203,13 +200,9 @@ private:
     // runs and the file is unchanged; the box waits until the window is on the screen.
     void noteDamagedHistory();
     void noteDamage(const QString& path, const DrawImage& image, DrawKind kind);
-    void tellDamagedFiles();
     // Refuses an action on a damaged file before the player is asked anything: the message is
     // `failure` and the reason. True when refused.
     bool refusedAsDamaged(const QString& path, DrawKind kind, const QString& failure);
-    QStringList damageToTell_;
-    // The files named, each with what it was then (its time and its bytes' hash).
-    QHash<QString, std::pair<qint64, std::size_t>> damageNamed_;
 
     // Draw display and entry.
 

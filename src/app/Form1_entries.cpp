@@ -113,7 +113,7 @@ void Form1::listselection() {
         Text2->setText(QString::number(n));
     }
     noteDamage(m1().selectionfile, file, DrawKind::Entries);
-    tellDamagedFiles();
+    tellNotices();
 }
 
 void Form1::DTPicker2_Change() {

@@ -89,7 +89,7 @@ void Form1::setupgame() {
     DTPicker2_Change();
     DTPicker1_Change();
     noteDamagedHistory();
-    tellDamagedFiles();
+    tellNotices();
     if (!Text2->text().isEmpty() && Text2->text() != u"0" && !Image2[0]->isHidden()) {
         Command14_Click();
     }

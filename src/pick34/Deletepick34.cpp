@@ -90,7 +90,7 @@ void Deletepick34::viewandcreate() {
     }
     List2->addItems(deletionlines(*entries, name));
     if (const QString note =
-            noteDamageOnce(m1().pickdamagenamed, keptpath_, PickKind::Entries, *entries);
+            noteDamageOnce(m1().damagenamed, keptpath_, PickKind::Entries, *entries);
         !note.isEmpty()) {
         msgBox(note);
     }

@@ -124,9 +124,6 @@ public:
     QChartView* MSChart1;
     QLabel* Label2;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void buildMenus();
     void buildControls();
@@ -137,10 +134,9 @@ private:
     void listEntries();
     QString entryPath(const QString& name) const;
 
-    // A damaged file read is named once while it keeps its bytes (Module1::pickdamagenamed), in a
-    // box shown when the window is on the screen.
+    // A damaged file read is named once while it keeps its bytes (Module1::damagenamed), in a
+    // box shown when the window is on the screen (tellNotices).
     void noteDamaged(const QString& path, PickKind kind, const PickImage& image);
-    void tellDamagedFiles();
     // Shows why the file may not be changed, before the player answers or types anything for a
     // change that would be refused; true when it was refused.
     bool refusedChange(const QString& path, PickKind kind, const QString& failed);
@@ -148,5 +144,4 @@ private:
     bool refusedCopy(const QString& source, const QString& target);
 
     int existingdrawno = 0;
-    QStringList damageToTell_;
 };

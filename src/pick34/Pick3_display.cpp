@@ -1,12 +1,10 @@
 // Loading the Pick window, the draw time and the game switch, bringing the display up to date,
 // closing, the digit chart's positions and the child windows.
-#include <utility>
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
-#include <QTimer>
 #include <QValueAxis>
 
 #include "app/module1routines.h"
@@ -15,7 +13,6 @@
 #include "pick34/logic/pickentries.h"
 #include "platform/chart.h"
 #include "platform/clock.h"
-#include "platform/events.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
@@ -188,7 +185,7 @@ void Pick3::populatethegraph() {
         }
     }
     drawChart(digitCounts(draws, position), position);
-    tellDamagedFiles();
+    tellNotices();
 }
 
 void Pick3::drawChart(const DigitCounts& counts, int position) {
@@ -246,27 +243,8 @@ void Pick3::mnup34morestats_Click() {
 }
 
 void Pick3::noteDamaged(const QString& path, PickKind kind, const PickImage& image) {
-    if (QString note = noteDamageOnce(m1().pickdamagenamed, path, kind, image); !note.isEmpty()) {
-        damageToTell_ << std::move(note);
-    }
-}
-
-void Pick3::tellDamagedFiles() {
-    // While the window loads it is not on the screen yet; showEvent tells then.
-    if (!isVisible() || platform::programEnded()) {
-        return;
-    }
-    // Taken first: a box's own event loop may run this again.
-    const QStringList notes = std::exchange(damageToTell_, {});
-    for (const QString& note : notes) {
-        platform::msgBox(note);
-    }
-}
-
-void Pick3::showEvent(QShowEvent* event) {
-    platform::Form::showEvent(event);
-    if (!damageToTell_.isEmpty()) {
-        QTimer::singleShot(0, this, &Pick3::tellDamagedFiles);
+    if (const QString note = noteDamageOnce(m1().damagenamed, path, kind, image); !note.isEmpty()) {
+        addNotice(note);
     }
 }
 

@@ -31,7 +31,7 @@ void Pick3::DTPicker1_Change() {
         m.drawrecordno = static_cast<qint16>(r);
         updatedisplay(false, true, false);
     }
-    tellDamagedFiles();
+    tellNotices();
 }
 
 bool Pick3::checkifdrawexistsalready() {

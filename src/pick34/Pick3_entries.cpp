@@ -25,7 +25,7 @@ void Pick3::listEntries() {
     List1->setUpdatesEnabled(false);
     List1->addItems(lines);
     List1->setUpdatesEnabled(true);
-    tellDamagedFiles();
+    tellNotices();
 }
 
 void Pick3::DTPicker2_Change() {

@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -10,8 +11,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 
+#include "platform/events.h"
+#include "platform/messagebox.h"
 #include "platform/windows.h"
 
 namespace platform {
@@ -81,6 +85,25 @@ void Form::restoreFocus() {
     // control that went meanwhile leaves that to the window.
     if (lastFocus_ != nullptr) {
         lastFocus_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void Form::tellNotices() {
+    // While the window loads it is not on the screen yet; showEvent tells then.
+    if (!isVisible() || programEnded()) {
+        return;
+    }
+    // Taken first: a box's own event loop may run this again.
+    const QStringList notices = std::exchange(notices_, {});
+    for (const QString& notice : notices) {
+        msgBox(notice);
+    }
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!notices_.isEmpty()) {
+        QTimer::singleShot(0, this, &Form::tellNotices);
     }
 }
 

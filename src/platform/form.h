@@ -9,6 +9,7 @@
 #include <QAnyStringView>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace platform {
@@ -46,8 +47,14 @@ public:
     void handBackAndUnload();
     void handBackAndUnload(HandBack how);
 
+    // A box found while the window loads or refreshes, shown by tellNotices() once the window is
+    // on the screen: a window that starts hidden tells it as soon as it is first shown.
+    void addNotice(const QString& message) { notices_ << message; }
+    void tellNotices();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -67,6 +74,7 @@ private:
     bool unloading_ = false;
     // Disabling a window takes its focus away; this is where it was.
     QPointer<QWidget> lastFocus_;
+    QStringList notices_;
 };
 
 // Gives a control its name as the code knows it, so tests find it with findChild by that name.

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "shared/damagenotes.h"
 #include "shared/littleendian.h"
 #include "shared/safefile.h"
 
@@ -85,13 +86,11 @@ bool drawRecordsDamaged(qint64 fileSize, const QByteArray& head, DrawKind kind) 
 }
 
 QString drawFileNamed(const QString& path, DrawKind kind) {
-    const QString what = kind == DrawKind::Results ? QStringLiteral("The results history")
-                                                   : QStringLiteral("The entry file");
-    return QStringLiteral("%1 \"%2\"").arg(what, QDir::toNativeSeparators(path));
+    return recordFileNamed(path, kind == DrawKind::Results);
 }
 
 QString damagedFileReason(const QString& path, DrawKind kind) {
-    return drawFileNamed(path, kind) + QStringLiteral(" is damaged.");
+    return recordFileDamaged(path, kind == DrawKind::Results);
 }
 
 namespace {

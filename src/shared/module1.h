@@ -3,14 +3,10 @@
 // in the main window, the wait flags and the values a window hands to the child it opens.
 // Everything starts at zero, false or empty and lives for the whole run.
 #include <array>
-#include <cstddef>
-#include <utility>
 
-#include <QHash>
 #include <QString>
 
-// A file as it was when it was named damaged: its time of change and its bytes' hash.
-using DamageStamp = std::pair<qint64, std::size_t>;
+#include "shared/damagenotes.h"
 
 struct Module1 {
     // Current game, loaded by setupgame from the slot's game record.
@@ -77,8 +73,8 @@ struct Module1 {
     QString statsresultsfile;
     QString statsdrawtime;
     QString keptdrawtime;  // the Pick window's draw time over a game switch and a reopening
-    // The damaged Pick files named so far, each as it was then.
-    QHash<QString, DamageStamp> pickdamagenamed;
+    // The damaged files named to the player so far, by the main window and the Pick windows.
+    DamageNamed damagenamed;
     QString configgamename;
     QString slipmode;
     QString boardname;

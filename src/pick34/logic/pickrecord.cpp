@@ -143,21 +143,8 @@ QString pickFailure(const QString& failed, const QString& reason) {
     return (failed + u' ' + reason).trimmed();
 }
 
-namespace {
-
-QString shownPath(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
-
-QString fileWords(PickKind kind) {
-    return kind == PickKind::Results ? QStringLiteral("The results history")
-                                     : QStringLiteral("The entry file");
-}
-
-}  // namespace
-
 QString pickDamageReason(const QString& path, PickKind kind) {
-    return QStringLiteral("%1 \"%2\" is damaged.").arg(fileWords(kind), shownPath(path));
+    return recordFileDamaged(path, kind == PickKind::Results);
 }
 
 std::optional<PickFile> PickFile::forChange(const QString& path, PickKind kind,
@@ -201,30 +188,16 @@ QString refusalToChange(const QString& path, PickKind kind, const QString& faile
     return message;
 }
 
-QString pickDamageNote(const QString& path, PickKind kind, int unreadable) {
-    // No server offers the Pick histories: only a backup can restore one.
-    return QStringLiteral(
-               "%1 \"%2\" is damaged: %3 could not be read. It is left as it is: what can be "
-               "read of it is shown, and nothing is written onto it. A backup of the file can "
-               "restore it.")
-        .arg(fileWords(kind), shownPath(path),
-             unreadable == 1 ? QStringLiteral("1 record")
-                             : QStringLiteral("%1 records").arg(unreadable));
-}
-
-QString noteDamageOnce(QHash<QString, DamageStamp>& named, const QString& path, PickKind kind,
+QString noteDamageOnce(DamageNamed& named, const QString& path, PickKind kind,
                        const PickImage& image) {
     if (!image.damaged(kind)) {
         // Mended, then damaged again: named again.
-        named.remove(path);
+        named.forget(path);
         return {};
     }
-    // The same bytes written at the same time are the file already named.
-    const DamageStamp stamp{QFileInfo(path).lastModified().toMSecsSinceEpoch(),
-                            qHash(image.bytes())};
-    if (const auto it = named.constFind(path); it != named.constEnd() && *it == stamp) {
+    if (!named.nameNow(path, image.bytes())) {
         return {};
     }
-    named.insert(path, stamp);
-    return pickDamageNote(path, kind, image.unreadable(kind));
+    // No server offers the Pick histories: only a backup can restore one.
+    return damagedFileNote(path, kind == PickKind::Results, image.unreadable(kind), false);
 }

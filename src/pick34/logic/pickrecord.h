@@ -6,10 +6,9 @@
 #include <optional>
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 
-#include "shared/module1.h"
+#include "shared/damagenotes.h"
 
 using PickDigits = std::array<qint16, 4>;  // digit1..digit4; digit4 is 0 in Pick 3 files
 
@@ -114,11 +113,8 @@ private:
 // question or types; empty when the file may be changed.
 QString refusalToChange(const QString& path, PickKind kind, const QString& failed);
 
-// The box that names a damaged Pick file: which file, how many of its records could not be read,
-// that it was left as it is and what can restore it.
-QString pickDamageNote(const QString& path, PickKind kind, int unreadable);
-// The box to show for a file just read, once while the file is unchanged: empty when it is sound
-// or was named already. `named` remembers each named file's stamp; a file read sound is
-// forgotten, so that damage found again is named again.
-QString noteDamageOnce(QHash<QString, DamageStamp>& named, const QString& path, PickKind kind,
+// The box to show for a file just read (damagedFileNote), once while the file is unchanged:
+// empty when it is sound or was named already. A file read sound is forgotten, so that damage
+// found again is named again.
+QString noteDamageOnce(DamageNamed& named, const QString& path, PickKind kind,
                        const PickImage& image);

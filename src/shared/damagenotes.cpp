@@ -1,0 +1,40 @@
+#include "shared/damagenotes.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString recordFileNamed(const QString& path, bool history) {
+    const QString what =
+        history ? QStringLiteral("The results history") : QStringLiteral("The entry file");
+    return QStringLiteral("%1 \"%2\"").arg(what, QDir::toNativeSeparators(path));
+}
+
+QString recordFileDamaged(const QString& path, bool history) {
+    return recordFileNamed(path, history) + QStringLiteral(" is damaged.");
+}
+
+QString damagedFileNote(const QString& path, bool history, int unreadable, bool downloadable) {
+    const QString records =
+        unreadable == 1 ? QStringLiteral("1 record") : QStringLiteral("%1 records").arg(unreadable);
+    const QString restore =
+        history && downloadable
+            ? QStringLiteral(
+                  "A backup of the file, or Download Results (File > Update Results), "
+                  "can restore it.")
+            : QStringLiteral("A backup of the file can restore it.");
+    return QStringLiteral(
+               "%1 is damaged: %2 could not be read. It is left as it is: what can be "
+               "read of it is shown, and nothing is written onto it. %3")
+        .arg(recordFileNamed(path, history), records, restore);
+}
+
+bool DamageNamed::nameNow(const QString& path, const QByteArray& bytes) {
+    const std::pair<qint64, std::size_t> stamp{QFileInfo(path).lastModified().toMSecsSinceEpoch(),
+                                               qHash(bytes)};
+    const auto named = named_.constFind(path);
+    if (named != named_.constEnd() && *named == stamp) {
+        return false;
+    }
+    named_.insert(path, stamp);
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// What the player is told of a damaged record file, for lotto and Pick files alike: the file's
+// name in the words of every message, the box that names it, and the memory that names each
+// file once while it is unchanged.
+#include <cstddef>
+#include <utility>
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+// `The results history "PATH"` or `The entry file "PATH"`.
+QString recordFileNamed(const QString& path, bool history);
+// `... is damaged.`: the reason a change of the file is refused.
+QString recordFileDamaged(const QString& path, bool history);
+
+// The box that names a damaged file: how many of its records could not be read, that it is left
+// as it is, and what can restore it (Download Results only where `downloadable`).
+QString damagedFileNote(const QString& path, bool history, int unreadable, bool downloadable);
+
+// The damaged files named so far, each as it was then (its time of change and a hash of its
+// bytes), so that switching back to a file tells nothing new while a file damaged again is named
+// again.
+class DamageNamed {
+public:
+    // Whether the damaged file at `path`, read as `bytes`, is to be named now.
+    bool nameNow(const QString& path, const QByteArray& bytes);
+    // A file read sound since: should it be damaged again, it is named again.
+    void forget(const QString& path) { named_.remove(path); }
+
+private:
+    QHash<QString, std::pair<qint64, std::size_t>> named_;
+};
