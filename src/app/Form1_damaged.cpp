@@ -18,13 +18,9 @@ void Form1::noteDamagedHistory() {
 }
 
 void Form1::noteDamage(const QString& path, const DrawImage& image, DrawKind kind) {
-    if (!image.damaged(kind)) {
-        // A file restored and then damaged again is named again.
-        m1().damagenamed.forget(path);
-        return;
-    }
-    // Switching games and back tells nothing new.
-    if (!m1().damagenamed.nameNow(path, image.bytes())) {
+    // Switching games and back tells nothing new; a file restored and then damaged again is
+    // named again.
+    if (!m1().damagenamed.nameNow(path, image.bytes(), image.damaged(kind))) {
         return;
     }
     // Download Results can only restore the histories it fetches.

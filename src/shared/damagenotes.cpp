@@ -28,7 +28,11 @@ QString damagedFileNote(const QString& path, bool history, int unreadable, bool 
         .arg(recordFileNamed(path, history), records, restore);
 }
 
-bool DamageNamed::nameNow(const QString& path, const QByteArray& bytes) {
+bool DamageNamed::nameNow(const QString& path, const QByteArray& bytes, bool damaged) {
+    if (!damaged) {
+        named_.remove(path);
+        return false;
+    }
     const std::pair<qint64, std::size_t> stamp{QFileInfo(path).lastModified().toMSecsSinceEpoch(),
                                                qHash(bytes)};
     const auto named = named_.constFind(path);

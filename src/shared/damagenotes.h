@@ -23,10 +23,10 @@ QString damagedFileNote(const QString& path, bool history, int unreadable, bool 
 // again.
 class DamageNamed {
 public:
-    // Whether the damaged file at `path`, read as `bytes`, is to be named now.
-    bool nameNow(const QString& path, const QByteArray& bytes);
-    // A file read sound since: should it be damaged again, it is named again.
-    void forget(const QString& path) { named_.remove(path); }
+    // Whether the file at `path`, read as `bytes`, is to be named now: it is damaged and was not
+    // named as it is. A file read sound is forgotten: should it be damaged again, it is named
+    // again.
+    bool nameNow(const QString& path, const QByteArray& bytes, bool damaged);
 
 private:
     QHash<QString, std::pair<qint64, std::size_t>> named_;

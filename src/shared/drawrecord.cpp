@@ -45,20 +45,21 @@ DrawRecord decode(const char* p) {
 }  // namespace
 
 bool drawRecordSound(const DrawRecord& record, DrawKind kind) {
-    constexpr qint16 kHighestBall = 65;
     const auto inRange = [](qint16 n) { return n >= 0 && n <= kHighestBall; };
     if (!std::all_of(record.balls.begin(), record.balls.end(), inRange) || !inRange(record.extra)) {
+        return false;
+    }
+    // Every game draws three numbers or more; an entry holds at least one.
+    const int due = kind == DrawKind::Results ? 3 : 1;
+    if (std::any_of(record.balls.begin(), record.balls.begin() + due,
+                    [](qint16 n) { return n == 0; })) {
         return false;
     }
     const bool noDate = record.day == 0 && record.month == 0 && record.year == 0;
     if (kind == DrawKind::Entries && noDate) {
         return true;
     }
-    if (record.year < 1 || !QDate::isValid(record.year, record.month, record.day)) {
-        return false;
-    }
-    return kind == DrawKind::Entries || std::none_of(record.balls.begin(), record.balls.begin() + 3,
-                                                     [](qint16 n) { return n == 0; });
+    return record.year >= 1 && QDate::isValid(record.year, record.month, record.day);
 }
 
 DrawRecord DrawRecord::fromBytes(const QByteArray& bytes) {
@@ -83,10 +84,6 @@ bool drawRecordsDamaged(qint64 fileSize, const QByteArray& head, DrawKind kind) 
         }
     }
     return false;
-}
-
-QString drawFileNamed(const QString& path, DrawKind kind) {
-    return recordFileNamed(path, kind == DrawKind::Results);
 }
 
 QString damagedFileReason(const QString& path, DrawKind kind) {
@@ -144,7 +141,13 @@ QString drawFileRefusal(const QString& path, DrawKind kind) {
 }
 
 bool writeDrawFile(const QString& path, const QByteArray& bytes, DrawKind kind, QString* error) {
-    if (const QString refusal = drawFileRefusal(path, kind); !refusal.isEmpty()) {
+    QString refusal = drawFileRefusal(path, kind);
+    // Nor are damaged records written: a copy read while the file was damaged must not replace
+    // the file mended since.
+    if (refusal.isEmpty() && DrawImage(bytes).damaged(kind)) {
+        refusal = damagedFileReason(path, kind);
+    }
+    if (!refusal.isEmpty()) {
         if (error != nullptr) {
             *error = refusal;
         }
@@ -257,21 +260,12 @@ void DrawImage::write(int recordNo, const DrawRecord& record) {
 }
 
 int DrawImage::unreadable(DrawKind kind) const {
-    const qint64 held = bytes_.size() / DrawRecord::kSize;
-    const int part = bytes_.size() % DrawRecord::kSize != 0 ? 1 : 0;
-    const qint32 stored = read(1).count;
-    // A count no writer stores is junk itself (random bytes give one of millions): then nothing
-    // the file holds can be trusted, and the records it claims are no number to tell the player.
-    if (stored < 0 || stored > kMaxRecordCount) {
-        return static_cast<int>(held) + part;
-    }
     const int n = count();
     int junk = 0;
     for (int r = 1; r <= n; ++r) {
         junk += sound(r, kind) ? 0 : 1;
     }
-    const qint64 missing = std::max<qint64>(stored - held, 0);
-    return junk + static_cast<int>(missing) + part;
+    return unreadableRecords(bytes_.size(), DrawRecord::kSize, read(1).count, junk);
 }
 
 bool DrawImage::damaged(DrawKind kind) const {

@@ -29,18 +29,19 @@ struct DrawRecord {
 // numbers (every game draws three or more); an entry keeps 0/0/0 as its date from most writers.
 enum class DrawKind { Results, Entries };
 
+// The largest number any game's pools can hold.
+inline constexpr qint16 kHighestBall = 65;
+
 // Whether a counted record holds what this program can have written: every ball and the extra
-// within 0..65 (0 is "no number"), a calendar date (an entry's 0/0/0 too) and, for a draw, its
-// first three balls. A ball above the game's current pool is sound: a lottery that changed its
-// matrix leaves old draws with numbers the new pool no longer has.
+// within 0..65 (0 is "no number"), a number in its first ball (in each of the first three for a
+// draw), and a calendar date (an entry's 0/0/0 too). A ball above the game's current pool is sound: a lottery that changed its matrix leaves
+// old draws with numbers the new pool no longer has.
 bool drawRecordSound(const DrawRecord& record, DrawKind kind);
 
 // Damaged as far as the size of a file and its first records tell: recordsDamaged, or junk in
 // a counted record. `head` holds at least record 1 and every counted record of the file.
 bool drawRecordsDamaged(qint64 fileSize, const QByteArray& head, DrawKind kind);
 
-// "The entry file "path"" or "The results history "path"", as the player is told of it.
-QString drawFileNamed(const QString& path, DrawKind kind);
 // What a refusal to write onto a damaged file says, naming it.
 QString damagedFileReason(const QString& path, DrawKind kind);
 // Whether the file at `path` is damaged (DrawImage::damaged), reading no more than record 1 and
@@ -51,8 +52,8 @@ bool drawFileDamaged(const QString& path, DrawKind kind);
 // record 1 and the counted records.
 QString drawFileRefusal(const QString& path, DrawKind kind);
 // Replaces the file with `bytes` in one go (writeWholeFile) unless drawFileRefusal refuses it,
-// so a damaged file stays byte for byte. False, with the reason in *error when given, when
-// nothing was written.
+// so a damaged file stays byte for byte, or `bytes` are damaged themselves. False, with the
+// reason in *error when given, when nothing was written.
 bool writeDrawFile(const QString& path, const QByteArray& bytes, DrawKind kind,
                    QString* error = nullptr);
 

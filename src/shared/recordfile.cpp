@@ -74,7 +74,17 @@ bool recordsDamaged(qint64 byteSize, int recordLength, qint32 storedCount) {
     if (byteSize % recordLength != 0) {
         return true;
     }
-    return storedCount < 0 || storedCount > byteSize / recordLength;
+    return storedCount < 0 || storedCount > kMaxRecordCount ||
+           storedCount > byteSize / recordLength;
+}
+
+int unreadableRecords(qint64 byteSize, int recordLength, qint32 storedCount, int junk) {
+    const qint64 held = byteSize / recordLength;
+    const int part = byteSize % recordLength != 0 ? 1 : 0;
+    if (storedCount < 0 || storedCount > kMaxRecordCount) {
+        return static_cast<int>(held) + part;
+    }
+    return junk + static_cast<int>(std::max<qint64>(storedCount - held, 0)) + part;
 }
 
 QString recordLimitMessage() {

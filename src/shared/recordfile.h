@@ -40,8 +40,12 @@ qint16 narrowCount(qint32 count);
 // so a damaged count never shows records the file does not have.
 qint16 narrowCount(qint32 count, qint64 held);
 // Whether a file of records is damaged as far as its size and stored count tell: a size that is
-// no whole number of records, a count below 0, or more records counted than the file holds. A
-// missing or empty file is not damaged.
+// no whole number of records, a count below 0 or above kMaxRecordCount (no writer stores one), or
+// more records counted than the file holds. A missing or empty file is not damaged.
 bool recordsDamaged(qint64 byteSize, int recordLength, qint32 storedCount);
+// The records a file should hold that cannot be shown, `junk` being its counted records that hold
+// junk: those and the counted ones past the end, and a part record; every record held when the
+// count is one no writer stores (random bytes give one of millions, no number to tell a player).
+int unreadableRecords(qint64 byteSize, int recordLength, qint32 storedCount, int junk);
 // The message shown when a write would take a file past kMaxRecordCount records.
 QString recordLimitMessage();

@@ -18,6 +18,7 @@
 #include "shared/module1.h"
 #include "support/bytes.h"
 #include "support/damagedfiles.h"
+#include "support/waits.h"
 
 using platform::Windows;
 
@@ -127,7 +128,7 @@ TEST_F(AddingWindow, AutoTabFromTheLastBoxOfAShortGameGoesToAdd) {
 TEST_F(AddingWindow, ClearEmptiesTheBoxesAndPutsTheFocusInTheFirst) {
     Form1& form = startGame(4, 49);
     Form5& w = open(form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(windowActive(&w));
     for (const char* number : {"40", "07", "12"}) {
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(number));
     }
@@ -142,7 +143,7 @@ TEST_F(AddingWindow, ClearEmptiesTheBoxesAndPutsTheFocusInTheFirst) {
 TEST_F(AddingWindow, TypingTheEntryThenEnterOnAddAppendsIt) {
     Form1& form = startGame(4, 49);
     Form5& w = open(form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(windowActive(&w));
     for (const char* number : {"40", "07", "12", "05"}) {
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(number));
     }
@@ -155,7 +156,7 @@ TEST_F(AddingWindow, TypingTheEntryThenEnterOnAddAppendsIt) {
 TEST_F(AddingWindow, EachLineTypedAfterAnAddIsTypedOverTheLastAndAdded) {
     Form1& form = startGame(6, 49, 26);
     Form5& w = open(form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(windowActive(&w));
     const auto typeLine = [](const QString& line) {
         for (const QString& number : line.split(u' ')) {
             QTest::keyClicks(QApplication::focusWidget(), number);
@@ -340,7 +341,7 @@ TEST_F(AddingWindow, AFileDamagedWhileTheWindowIsOpenIsNeverWrittenOnto) {
 TEST_F(AddingWindow, AFullFileIsRefusedAndLeftAsItWas) {
     Form1& form = startGame(3, 49, 26);
     QByteArray full = fixture::entry(32767, {1, 2, 3}, 4);
-    full += QByteArray(28 * 32766, '\0');
+    full += fixture::entry(0, {4, 5, 6}, 7).repeated(32766);
     writeFile(kFile, full);
     form.DTPicker2_Change();
     Form5& w = open(form);

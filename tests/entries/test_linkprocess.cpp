@@ -193,7 +193,7 @@ TEST_F(LinkProcessTest, TablesOfAnotherGameAreNotWrittenIntoThisOne) {
 TEST_F(LinkProcessTest, TheRecordLimitOfTheEntryFileHolds) {
     startLotto();
     QByteArray full = made(kMaxRecordCount - 3, {4, 5, 6}, 1);
-    full += QByteArray(DrawRecord::kSize * (kMaxRecordCount - 4), '\0');
+    full += made(0, {4, 5, 6}, 1).repeated(kMaxRecordCount - 4);
     writeFile(kFile, full);
     LinkProcess& w = open();
     process(w, "3");

@@ -181,10 +181,10 @@ TEST_F(RecordFiles, AppendWritesTheNextRecordAndRaisesTheCount) {
 }
 
 TEST_F(RecordFiles, AppendRefusesToPassTheCountLimit) {
-    const QByteArray full = entry(32767, {1}) + QByteArray(32766 * 28, '\0');
+    const QByteArray full = entry(32767, {1}) + entry(0, {2}).repeated(32766);
     writeFile("full.lot", full);
     DrawFile f(file("full.lot"));
-    EXPECT_EQ(f.append(DrawRecord{}), DrawFile::Append::Full);
+    EXPECT_EQ(f.append(DrawRecord::fromBytes(entry(0, {3}))), DrawFile::Append::Full);
     EXPECT_EQ(readFile("full.lot"), full) << "nothing written past the limit";
     EXPECT_FALSE(recordLimitMessage().isEmpty());
 }
@@ -248,6 +248,14 @@ TEST_F(RecordFiles, EveryWriteOntoADamagedFileIsRefusedAndTheFileKeptByteForByte
         }
         writeFile("x.lot", sound);
         EXPECT_TRUE(drawFileRefusal(file("x.lot"), kind).isEmpty());
+        // Nor does a copy read while the file was damaged replace it once it is mended.
+        for (const DamagedFile& c : damagedCopies(sound)) {
+            SCOPED_TRACE(std::string(kindName) + "written: " + c.name);
+            QString error;
+            EXPECT_FALSE(writeDrawFile(file("x.lot"), c.bytes, kind, &error));
+            EXPECT_EQ(error, damagedFileReason(file("x.lot"), kind));
+            EXPECT_EQ(readFile("x.lot"), sound);
+        }
         const QByteArray one = le32(1) + sound.mid(4, 24);
         EXPECT_TRUE(writeDrawFile(file("x.lot"), one, kind));
         EXPECT_EQ(readFile("x.lot"), one);
@@ -291,8 +299,10 @@ TEST(DrawRecordContent, OnlyWhatAWriterCanStoreIsSound) {
         {"year 0", draw(0, 0, 1, 1, 0, {1, 2, 3}, 0), false, false},
         {"a negative year", draw(0, 0, 1, 1, -2012, {1, 2, 3}, 0), false, false},
         {"only the day of 0/0/0", draw(0, 0, 5, 0, 0, {1, 2, 3}, 0), false, false},
-        {"a draw with a main number missing", draw(0, 0, 5, 3, 2012, {1, 0, 3, 4, 5, 6}, 0), false,
+        {"a draw without its second number", draw(0, 0, 5, 3, 2012, {1, 0, 3, 4, 5, 6}, 0), false,
          true},
+        {"a record of zeros", entry(0, {}), false, false},
+        {"an entry of two numbers", entry(0, {4, 9}), false, true},
     };
     for (const Row& row : rows) {
         const DrawRecord r = DrawRecord::fromBytes(row.bytes);
@@ -321,6 +331,8 @@ TEST(DrawRecordContent, DamageAndUnreadRecordsOfAWholeFile) {
         {"a part record", a + b + b + QByteArray(10, '\x7f'), true, 1},
         {"a count past the records held", draw(10, 1, 1, 3, 2012, {1, 2, 3}, 0) + b, true, 8},
         {"a negative count", draw(-1, 1, 1, 3, 2012, {1, 2, 3}, 0) + b + b.left(5), true, 3},
+        {"a count past the limit, every record held",
+         draw(32768, 1, 1, 3, 2012, {1, 2, 3}, 0) + b.repeated(32767), true, 32768},
     };
     const QTemporaryDir folder;
     const QString path = folder.filePath("x.rtl");

@@ -123,16 +123,8 @@ int PickImage::soundCount(PickKind kind) const {
 }
 
 int PickImage::unreadable(PickKind kind) const {
-    const qint64 held = bytes_.size() / PickRecord::kSize;
-    const int part = bytes_.size() % PickRecord::kSize != 0 ? 1 : 0;
-    const qint32 stored = storedCount();
-    // A count no writer stores is junk itself (random bytes give one of millions): then nothing
-    // the file holds can be trusted, and the records it claims are no number to tell the player.
-    if (stored < 0 || stored > kMaxRecordCount) {
-        return static_cast<int>(held) + part;
-    }
-    const qint64 missing = std::max<qint64>(stored - held, 0);
-    return count() - soundCount(kind) + static_cast<int>(missing) + part;
+    return unreadableRecords(bytes_.size(), PickRecord::kSize, storedCount(),
+                             count() - soundCount(kind));
 }
 
 bool PickImage::damaged(PickKind kind) const {
@@ -190,12 +182,7 @@ QString refusalToChange(const QString& path, PickKind kind, const QString& faile
 
 QString noteDamageOnce(DamageNamed& named, const QString& path, PickKind kind,
                        const PickImage& image) {
-    if (!image.damaged(kind)) {
-        // Mended, then damaged again: named again.
-        named.forget(path);
-        return {};
-    }
-    if (!named.nameNow(path, image.bytes())) {
+    if (!named.nameNow(path, image.bytes(), image.damaged(kind))) {
         return {};
     }
     // No server offers the Pick histories: only a backup can restore one.

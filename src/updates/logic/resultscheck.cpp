@@ -4,12 +4,12 @@
 
 #include <QDate>
 
+#include "shared/drawrecord.h"
 #include "shared/recordfile.h"
 #include "shared/textforms.h"
 
 namespace {
 
-constexpr int kHighestBall = 65;
 constexpr int kFewestBalls = 3;
 constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2999;

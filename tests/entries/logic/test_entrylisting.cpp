@@ -24,9 +24,9 @@ TEST(EntryListing, LottoListsTheCountedRecordsOnly) {
 }
 
 TEST(EntryListing, LottoShowsThreeNumbersAlwaysAndBBWhateverTheGame) {
-    const QByteArray bytes = fixture::entry(2, {0, 0, 0}) + fixture::entry(0, {1, 2, 3, 0, 5}, 12);
+    const QByteArray bytes = fixture::entry(2, {7, 0, 0}) + fixture::entry(0, {1, 2, 3, 0, 5}, 12);
     EXPECT_EQ(entryFileLines("StandPowerball.lot", bytes),
-              (QStringList{"00 00 00 ", "01 02 03 05 BB 12"}));
+              (QStringList{"07 00 00 ", "01 02 03 05 BB 12"}));
 }
 
 TEST(EntryListing, WildCardFilesShowCardCodes) {
