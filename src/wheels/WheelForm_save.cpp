@@ -76,6 +76,7 @@ void WheelForm::resetMainWindow() {
     }
     m1().openwheeltype = 0;
     main->List1->clear();
+    main->listedrecords = {};
     main->List2->clear();
     main->Text2->setText(QStringLiteral("0"));
     m1().selectionfile.clear();
