@@ -9,6 +9,7 @@
 #include "platform/windows.h"
 #include "shared/module1.h"
 #include "support/bytes.h"
+#include "support/waits.h"
 
 using platform::MsgAnswer;
 
@@ -253,7 +254,7 @@ TEST_F(EditEntry, EnterInABoxChangesAndEscapeCancels) {
     ASSERT_NE(w, nullptr);
     type(*w, {"11"});
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(windowActive(w));
     QTest::keyClick(w->Text1[0], Qt::Key_Escape);
     EXPECT_EQ(readFile("Lotto05Mar2012.lot"), fixture::entry(1, {4, 9, 17, 30}));
     EXPECT_TRUE(form.isEnabled());

@@ -387,7 +387,7 @@ TEST_P(GameMenusWithoutAGame, StayAsStartUpLeftThemWhenTheDefinitionCloses) {
     QTimer::singleShot(0, &main, [&] {
         auto* w = Windows::live<Form14>(Form14::kName);
         ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(windowActive(w));
         GetParam().close(*w);
         closed = true;
     });

@@ -45,13 +45,7 @@ constexpr double kMmPerTwip = 25.4 / 1440;
 class RealPrintQueue : public WithPrintQueue<EntriesTest> {
 protected:
     QStringList printed(int count) {
-        // A case that failed on its way (a box it did not expect) most likely sent no job: it
-        // ends now rather than wait for pages that never come.
-        if (HasFailure()) {
-            ADD_FAILURE() << "no pages waited for after the failure above";
-            return {};
-        }
-        const QStringList pdfs = queue_->waitForPdfs(count);
+        const QStringList pdfs = waitForPdfs(count);
         EXPECT_EQ(pdfs.size(), count) << queue_->diagnosis().toStdString();
         return pdfs;
     }

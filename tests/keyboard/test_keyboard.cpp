@@ -29,6 +29,7 @@
 #include "shared/gamerecord.h"
 #include "shared/module1.h"
 #include "support/kestrovatest.h"
+#include "support/waits.h"
 
 namespace wn = windownames;
 using platform::Windows;
@@ -271,7 +272,7 @@ protected:
             }
         }
         platform::Form* w = Windows::show(c.name);
-        if (w == nullptr || !QTest::qWaitForWindowActive(w)) {
+        if (w == nullptr || !windowActive(w)) {
             ADD_FAILURE() << c.name.toStdString() << " did not open";
             return nullptr;
         }
@@ -347,7 +348,7 @@ TEST_P(EveryWindow, ClosingPutsTheFocusBackWhereItWasInTheOpener) {
     const WindowCase& c = GetParam();
     QPointer<QWidget> control;
     platform::Form* w = open([&](QWidget& opener) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+        ASSERT_TRUE(windowActive(&opener));
         control = c.openedBy != nullptr
                       ? opener.findChild<QWidget*>(QString::fromLatin1(c.openedBy))
                       : lastTabStop(opener);
@@ -359,7 +360,7 @@ TEST_P(EveryWindow, ClosingPutsTheFocusBackWhereItWasInTheOpener) {
     ASSERT_NE(control, nullptr);
     QTest::keyClick(w->focusWidget() != nullptr ? w->focusWidget() : w, Qt::Key_Escape);
     expectClosed();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(opener_));
+    ASSERT_TRUE(windowActive(opener_));
     EXPECT_EQ(QApplication::focusWidget(), control)
         << "the focus is on " << nameOf(QApplication::focusWidget());
 }
@@ -390,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, ::testing::ValuesIn(kWindows),
 
 TEST_F(EveryWindow, EscapeLeavesTheMainWindowOpen) {
     platform::Form* main = Windows::show(wn::Form1);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    ASSERT_TRUE(windowActive(main));
     QTest::keyClick(main, Qt::Key_Escape);
     platform::doEvents();
     EXPECT_EQ(Windows::find(wn::Form1), main);
@@ -399,7 +400,7 @@ TEST_F(EveryWindow, EscapeLeavesTheMainWindowOpen) {
 
 TEST_F(EveryWindow, TabInTheMainWindowPassesOverTheCountsItOnlyShows) {
     platform::Form* main = Windows::show(wn::Form1);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    ASSERT_TRUE(windowActive(main));
     auto& form = *static_cast<Form1*>(main);
     expectNoReadOnlyTabStops(form);
     // The entries' last button goes on to the winning lines' Print, not into a count.
@@ -414,7 +415,7 @@ TEST_F(EveryWindow, TheMainWindowsMenusAndGameOptionsByKeyboard) {
     second.name = QStringLiteral("Lucky").leftJustified(12);
     writeFile(QStringLiteral("game2.dat"), second.toBytes());
     platform::Form* main = Windows::show(wn::Form1);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    ASSERT_TRUE(windowActive(main));
     expectMenuBarsByKeyboard(*main);
     const auto groups = optionGroups(*main);
     ASSERT_EQ(groups.size(), 1U);

@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/windows.h"
 #include "shared/module1.h"
+#include "support/waits.h"
 
 using namespace fixture;
 using platform::Windows;
@@ -117,7 +118,7 @@ TEST_F(PickAddWindow, ManualAddAppendsToTheFileAndThePickWindow) {
 TEST_F(PickAddWindow, EachNumberTypedAfterAnAddIsTypedOverTheLastAndAdded) {
     Pick3& w = open(3);
     AddEntriesP34& a = openAdd(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+    ASSERT_TRUE(windowActive(&a));
     a.Text1->setFocus();
     QTest::keyClicks(a.Text1, QStringLiteral("123"));
     QTest::keyClick(a.Text1, Qt::Key_Return);

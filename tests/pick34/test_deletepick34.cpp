@@ -11,6 +11,7 @@
 #include "platform/windows.h"
 #include "shared/filefaults.h"
 #include "shared/module1.h"
+#include "support/waits.h"
 
 using namespace fixture;
 using platform::MsgAnswer;
@@ -116,7 +117,7 @@ TEST_F(PickDeleteWindow, TheFileThePickWindowListsIsRefusedHoweverItsPathIsSpelt
 TEST_F(PickDeleteWindow, AFileOnlyCurrentFromTheKeyboardOrACtrlClickIsNotChosen) {
     Pick3& w = open(3);
     Deletepick34& d = openDelete(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_TRUE(windowActive(&d));
     const char* const kNone = "You have not selected a file for deletion";
     // Tab into the list: its first file is current, with nothing chosen.
     d.Label1->setFocus();

@@ -14,6 +14,7 @@
 #include "platform/events.h"
 #include "platform/windows.h"
 #include "shared/module1.h"
+#include "support/waits.h"
 
 using namespace fixture;
 using platform::MsgAnswer;
@@ -138,7 +139,7 @@ TEST_F(PickWindow, AddingADrawStoresItInDateOrder) {
 
 TEST_F(PickWindow, AfterAddingADrawTheNextIsTypedOverIt) {
     Pick3& w = open(3);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(windowActive(&w));
     w.Text1->setFocus();
     QTest::keyClicks(w.Text1, QStringLiteral("407"));
     messages().expect("Done");
@@ -151,7 +152,7 @@ TEST_F(PickWindow, AfterAddingADrawTheNextIsTypedOverIt) {
 
 TEST_F(PickWindow, EnterInTheDrawBoxAddsTheDrawOfEitherTime) {
     Pick3& w = open(3);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(windowActive(&w));
     for (const char* time : {"Evening", "Day"}) {
         if (QLatin1String(time) == QLatin1String("Day")) {
             w.MnuDay_Click();

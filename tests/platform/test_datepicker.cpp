@@ -9,6 +9,7 @@
 
 #include "platform/datepicker.h"
 #include "platform/systemlocale.h"
+#include "support/waits.h"
 
 TEST(DatePicker, ThreeYsMeanTheFullYear) {
     EXPECT_EQ(platform::qtDateFormat("dd MMMM yyy"), QStringLiteral("dd MMMM yyyy"));
@@ -52,7 +53,7 @@ TEST(DatePicker, TabLeavesItAtOnceBothWays) {
     }
     picker->setCustomFormat("dd MMMM yyy");
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(windowActive(&window));
     before->setFocus();
     QTest::keyClick(before, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), picker);

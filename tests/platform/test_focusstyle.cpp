@@ -15,6 +15,7 @@
 
 #include "platform/focusstyle.h"
 #include "platform/imagebox.h"
+#include "support/waits.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST_F(FocusShown, APictureButtonTakesTabAndAnswersSpaceAndEnter) {
     layout->addWidget(before);
     layout->addWidget(picture);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(windowActive(&window));
     before->setFocus();
     QTest::keyClick(before, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), picture);
@@ -52,7 +53,7 @@ TEST_F(FocusShown, AFocusedEmptyListHasAHighlightedFrame) {
     layout->addWidget(button);
     layout->addWidget(list);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(windowActive(&window));
     const QColor highlight = list->palette().color(QPalette::Highlight);
     const auto frameColour = [&] {
         return list->grab().toImage().pixelColor(0, list->height() / 2);
@@ -71,7 +72,7 @@ TEST_F(FocusShown, FocusGivenByCodeIsShownAsTheKeyboardsIs) {
     layout->addWidget(first);
     layout->addWidget(second);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(windowActive(&window));
     first->setFocus();
     window.setAttribute(Qt::WA_KeyboardFocusChange, false);  // as after a mouse click
     second->setFocus();
@@ -89,7 +90,7 @@ TEST_F(FocusShown, AltShowsTheActiveMenuOfTheBarHighlighted) {
     layout->setMenuBar(bar);
     layout->addWidget(button);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(windowActive(&window));
     button->setFocus();
     const QColor highlight = bar->palette().color(QPalette::Highlight);
     const auto highlighted = [&](QAction* menu) {

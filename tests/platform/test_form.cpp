@@ -18,6 +18,7 @@
 #include "platform/form.h"
 #include "platform/windows.h"
 #include "support/kestrovatest.h"
+#include "support/waits.h"
 
 using platform::HandBack;
 using platform::Windows;
@@ -93,7 +94,7 @@ TEST_P(EachHandBack, EnablesAndRaisesTheOpenerAsDeclared) {
     child.show();
     // Another window is in front when the child closes.
     platform::Form* bystander = Windows::show(QStringLiteral("Bystander"));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(bystander));
+    ASSERT_TRUE(windowActive(bystander));
 
     child.Command1->click();
     EXPECT_EQ(closes, 1);
@@ -121,19 +122,19 @@ TEST_F(WindowContract, TheOpenerGetsItsFocusBackOnTheControlItWasOn) {
     for (QPushButton* b : {first, second, third}) {
         b->show();
     }
-    ASSERT_TRUE(QTest::qWaitForWindowActive(opener));
+    ASSERT_TRUE(windowActive(opener));
     for (QPushButton* left : {second, third}) {
         left->setFocus();
         Child& child = openChild();
         child.setOpener(QStringLiteral("Opener"));
         child.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&child));
+        ASSERT_TRUE(windowActive(&child));
         const bool goes = left == third;
         if (goes) {
             delete third;  // the control it was on went while the child was open
         }
         child.Command1->click();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(opener));
+        ASSERT_TRUE(windowActive(opener));
         EXPECT_EQ(QApplication::focusWidget(), goes ? first : second);
     }
 }
@@ -166,7 +167,7 @@ TEST_F(WindowContract, TabEntersAGroupOfOptionsAtTheChosenOne) {
         chosen->setChecked(true);
         chosen->setVisible(options != Options::ChosenHidden);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(windowActive(&window));
         before->setFocus();
         QTest::keyClick(before, Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), options == Options::ChosenHidden ? first : chosen)
@@ -300,7 +301,7 @@ TEST_P(EachEnter, ClicksTheFocusedButtonElseTheDefaultButNotForABox) {
     Keys keys;
     keys.Command2->setEnabled(c.defaultEnabled);
     keys.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&keys));
+    ASSERT_TRUE(windowActive(&keys));
     auto* focus = keys.findChild<QWidget*>(QString::fromLatin1(c.focus));
     focus->setFocus();
     QTest::keyClick(focus, c.key, c.modifiers);

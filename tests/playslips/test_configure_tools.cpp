@@ -293,7 +293,7 @@ class ConfigureClosing : public ConfigureTools,
 
 TEST_P(ConfigureClosing, EscapeAsksAndOnlyYesOrNoLetsTheWindowGo) {
     configure& w = open();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(windowActive(&w));
     w.Text1[0]->setFocus();
     QTest::keyClicks(w.Text1[0], "4");
     messages().expect(kSaveQuestion, GetParam().answer);

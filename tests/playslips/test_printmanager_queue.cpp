@@ -70,7 +70,7 @@ TEST_F(PlayslipQueue, ASlipsMarksLandAtTheirMillimetresMovedByTheAdjustment) {
     w->Text2->setText(QStringLiteral("1"));
     w->Command2_Click();
 
-    const QStringList pdfs = queue_->waitForPdfs(1);
+    const QStringList pdfs = waitForPdfs(1);
     ASSERT_EQ(pdfs.size(), 1) << queue_->diagnosis().toStdString();
     EXPECT_EQ(pageCount(pdfs[0]), 1);
 
@@ -115,7 +115,7 @@ TEST_F(PlayslipQueue, AnAbandonedJobPrintsNothing) {
     printer.line(2000, 2000, 2000, 2150);
     printer.line(3000, 3000, 3000, 3150);
     printer.endDoc();
-    const QStringList pdfs = queue_->waitForPdfs(1);
+    const QStringList pdfs = waitForPdfs(1);
     ASSERT_EQ(pdfs.size(), 1) << queue_->diagnosis().toStdString();
     EXPECT_EQ(darkShapes(pdfs[0], 1).size(), 2U);
 }

@@ -35,6 +35,17 @@ bool giveAllTo(const QString& folder, uid_t uid, gid_t gid) {
     return giveTo(folder, uid, gid) && given;
 }
 
+// Whether the user can reach the path (every folder on the way open to it).
+bool reaches(uid_t uid, gid_t gid, const QString& path) {
+    QProcess trial;
+    trial.start(
+        QStringLiteral("setpriv"),
+        {QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(gid),
+         QStringLiteral("--clear-groups"), QStringLiteral("test"), QStringLiteral("-x"), path});
+    return trial.waitForFinished(kChildProcessWaitMs) &&
+           trial.exitStatus() == QProcess::NormalExit && trial.exitCode() == 0;
+}
+
 }  // namespace
 
 PlayerRun runAsPlayer(const QString& folder, const QString& testCase) {
@@ -59,6 +70,16 @@ PlayerRun runAsPlayer(const QString& folder, const QString& testCase) {
     if (root && !giveAllTo(folder, uid, gid)) {
         run.skipped = QStringLiteral("the folder cannot be given to the user nobody");
         return run;
+    }
+    // A TMPDIR of pam_tmpdir's, or a build folder, may be closed to that user.
+    if (root) {
+        for (const QString& path : {folder, QCoreApplication::applicationFilePath()}) {
+            if (!reaches(uid, gid, path)) {
+                giveAllTo(folder, ::geteuid(), ::getegid());
+                run.skipped = QStringLiteral("running as root, and nobody cannot reach ") + path;
+                return run;
+            }
+        }
     }
     const QFile::Permissions before = QFile::permissions(folder);
     QFile::setPermissions(folder, kReadOnly);

@@ -215,15 +215,23 @@ QStringList PrivatePrintQueue::waitForPdfs(int count, std::chrono::milliseconds 
         const QString pending =
             run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("not-completed"),
                                            QStringLiteral("-o"), queueName()});
+        const int sent = static_cast<int>(
+            run(QStringLiteral("lpstat"),
+                {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), queueName()})
+                .split(u'\n', Qt::SkipEmptyParts)
+                .size());
         QStringList found;
         for (const QString& pdf : pdfs()) {
             if (!taken_.contains(pdf)) {
                 found << pdf;
             }
         }
-        if ((pending.trimmed().isEmpty() && found.size() >= count) ||
-            QDateTime::currentDateTime() > deadline) {
+        // A job is sent before the wait begins: with none sent since, no pages will come.
+        const bool done =
+            pending.trimmed().isEmpty() && (found.size() >= count || sent == jobsTaken_);
+        if (done || QDateTime::currentDateTime() > deadline) {
             taken_ += found;
+            jobsTaken_ = sent;
             return found;
         }
         QThread::msleep(200);

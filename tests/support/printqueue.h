@@ -35,7 +35,8 @@ public:
     QString jobTitle() const { return title_; }
 
     // Waits until no job is pending and `count` PDFs of this queue have come out since the last
-    // call; returns them in job order, or fewer when the time ran out (see diagnosis()).
+    // call; returns them in job order, or fewer when the time ran out or no job was sent since
+    // (see diagnosis()).
     QStringList waitForPdfs(int count, std::chrono::milliseconds timeout =
                                            std::chrono::milliseconds(kChildProcessWaitMs));
     int completedJobs();
@@ -53,4 +54,5 @@ private:
     QString title_;
     QString socket_;
     QStringList taken_;
+    int jobsTaken_ = 0;  // the jobs sent when the last wait returned
 };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/printer.h"
 #include "support/printqueue.h"
@@ -32,6 +33,16 @@ protected:
     }
     // Whether SetUp left the test to run.
     bool ready() const { return !this->IsSkipped() && !this->HasFatalFailure(); }
+
+    // The PDFs of the next `count` jobs. A case that failed on its way (a box it did not expect)
+    // most likely sent no job: it ends now rather than wait for pages that never come.
+    QStringList waitForPdfs(int count) {
+        if (this->HasFailure()) {
+            ADD_FAILURE() << "no pages waited for after the failure above";
+            return {};
+        }
+        return queue_->waitForPdfs(count);
+    }
 
     inline static std::unique_ptr<PrivatePrintQueue> queue_;
     inline static QString startFailure_;

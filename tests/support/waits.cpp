@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -26,4 +28,8 @@ void poll(QObject* context, std::function<bool()> condition, std::function<void(
 void whenTrue(QObject* context, std::function<bool()> condition, std::function<void()> action,
               std::chrono::milliseconds timeout) {
     poll(context, std::move(condition), std::move(action), QDeadlineTimer(timeout));
+}
+
+bool windowActive(QWidget* window) {
+    return QTest::qWaitForWindowActive(window, static_cast<int>(kPatientWait.count()));
 }

@@ -7,6 +7,8 @@
 
 #include <QObject>
 
+class QWidget;
+
 // A limit a test leaves long: no busy machine reaches it, so only the fault it stands for does.
 inline constexpr std::chrono::milliseconds kPatientWait{30000};
 // How far past its limit something may end on a machine loaded to twice its cores.
@@ -18,3 +20,7 @@ inline constexpr int kChildProcessWaitMs = 10 * 60 * 1000;
 // does, the case fails after `timeout` and the action runs anyway, so that the opener returns.
 void whenTrue(QObject* context, std::function<bool()> condition, std::function<void()> action,
               std::chrono::milliseconds timeout = kPatientWait);
+
+// Whether the window became active; Qt's own wait gives up after 5 s, which a busy machine can
+// take.
+bool windowActive(QWidget* window);
