@@ -203,6 +203,10 @@ private:
     // Refuses an action on a damaged file before the player is asked anything: the message is
     // `failure` and the reason. True when refused.
     bool refusedAsDamaged(const QString& path, DrawKind kind, const QString& failure);
+    // A list made of a damaged entry file left its junk out: once the file is mended (from a
+    // backup) its lines no longer stand for the records of their rows. The file is listed again
+    // and the player told to choose anew; true then.
+    bool relistedAsMended();
 
     // Draw display and entry.
 

@@ -29,6 +29,19 @@ void Form1::noteDamage(const QString& path, const DrawImage& image, DrawKind kin
                               history && resultsDownloadable(m1().gamename)));
 }
 
+bool Form1::relistedAsMended() {
+    if (listedrecords.leftOut().empty()) {
+        return false;
+    }
+    clearwinninglines();
+    clearentrylist();
+    Text2->setText(QStringLiteral("0"));
+    Text3->setText(QStringLiteral("0"));
+    listselection();
+    platform::msgBox(changedSinceListed(m1().selectionfile));
+    return true;
+}
+
 bool Form1::refusedAsDamaged(const QString& path, DrawKind kind, const QString& failure) {
     const QString refusal = drawFileRefusal(path, kind);
     if (refusal.isEmpty()) {

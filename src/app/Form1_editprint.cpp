@@ -90,7 +90,8 @@ void Form1::Command6_Click() {
         return;
     }
     if (refusedAsDamaged(m1().selectionfile, DrawKind::Entries,
-                         QStringLiteral("The entry cannot be edited."))) {
+                         QStringLiteral("The entry cannot be edited.")) ||
+        relistedAsMended()) {
         return;
     }
     if (entryFileKind(m1().selectionfile, m1().gamename) == EntryFileKind::Wheel &&

@@ -244,7 +244,7 @@ void Form1::Command5_Click() {
     }
     const QString notDeleted = QStringLiteral("The entries could not be deleted.");
     // A damaged file is left as it is, and the player is told before being asked.
-    if (refusedAsDamaged(m1().selectionfile, DrawKind::Entries, notDeleted)) {
+    if (refusedAsDamaged(m1().selectionfile, DrawKind::Entries, notDeleted) || relistedAsMended()) {
         return;
     }
     if (shownKind() == EntryFileKind::Wheel &&

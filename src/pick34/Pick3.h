@@ -144,4 +144,6 @@ private:
     bool refusedCopy(const QString& source, const QString& target);
 
     int existingdrawno = 0;
+    // The listed file's junk was left out: its rows are no record numbers.
+    bool listedWithJunk_ = false;
 };

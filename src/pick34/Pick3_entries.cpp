@@ -7,6 +7,7 @@
 #include "pick34/logic/pickentries.h"
 #include "platform/messagebox.h"
 #include "platform/windows.h"
+#include "shared/damagenotes.h"
 #include "shared/module1.h"
 #include "shared/numbertext.h"
 
@@ -21,6 +22,7 @@ void Pick3::listEntries() {
     }
     // Junk is no entry: neither listed nor counted.
     const QStringList lines = entries ? pickentrylines(*entries, m1().pickgame) : QStringList();
+    listedWithJunk_ = entries && lines.size() != entries->count();
     Text2->setText(QString::number(lines.size()));
     List1->setUpdatesEnabled(false);
     List1->addItems(lines);
@@ -57,6 +59,13 @@ void Pick3::Command5_Click() {
     // The list of a damaged file leaves its junk out: its rows are no record numbers.
     if (refusedChange(m1().pickentryfile, PickKind::Entries,
                       QStringLiteral("The entry file could not be changed."))) {
+        return;
+    }
+    // Mended since it was listed (from a backup): its rows are listed again to be chosen anew.
+    if (listedWithJunk_) {
+        List1->clear();
+        listEntries();
+        msgBox(changedSinceListed(m1().pickentryfile));
         return;
     }
     if (leadingNumber(Text2->text()) == 0) {

@@ -13,6 +13,13 @@ QString recordFileDamaged(const QString& path, bool history) {
     return recordFileNamed(path, history) + QStringLiteral(" is damaged.");
 }
 
+QString changedSinceListed(const QString& path) {
+    return recordFileNamed(path, false) +
+           QStringLiteral(
+               " has changed since it was listed. It is listed again: choose the "
+               "entries again.");
+}
+
 QString damagedFileNote(const QString& path, bool history, int unreadable, bool downloadable) {
     const QString records =
         unreadable == 1 ? QStringLiteral("1 record") : QStringLiteral("%1 records").arg(unreadable);

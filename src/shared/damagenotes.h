@@ -14,6 +14,10 @@ QString recordFileNamed(const QString& path, bool history);
 // `... is damaged.`: the reason a change of the file is refused.
 QString recordFileDamaged(const QString& path, bool history);
 
+// What the player is told of an entry file listed while damaged and mended since: its list,
+// which left the junk out, is made again before any line is taken for a record.
+QString changedSinceListed(const QString& path);
+
 // The box that names a damaged file: how many of its records could not be read, that it is left
 // as it is, and what can restore it (Download Results only where `downloadable`).
 QString damagedFileNote(const QString& path, bool history, int unreadable, bool downloadable);

@@ -539,3 +539,44 @@ TEST_P(DamagedEntryFile, IsNamedOnceWhileUnchangedAndNeverWrittenOnto) {
 
 INSTANTIATE_TEST_SUITE_P(EntryFiles, DamagedEntryFile, ::testing::ValuesIn(entryFiles()),
                          [](const auto& info) { return info.param.name; });
+
+// A list made while the file held junk leaves it out; once the file is mended from a backup, its
+// lines no longer stand for the records of their rows: Delete and Edit list it again first.
+TEST_F(EntryFiles, AListMadeWhileDamagedIsMadeAgainOnceTheFileIsMended) {
+    const QString name = QStringLiteral("Lotto05Mar2012.lot");
+    const auto copies = fixture::damagedCopies(fixture::tenEntries());
+    const auto junk = std::find_if(copies.begin(), copies.end(), [](const auto& c) {
+        return std::string(c.name) == "JunkInTheMiddle";
+    });
+    ASSERT_NE(junk, copies.end());
+    writeFile(name, junk->bytes);
+    messages().expect(damagedEntryFileBox(name, junk->unreadable));
+    Form1& form = startGame(6, 49);
+    platform::doEvents();
+    ASSERT_EQ(form.List1->count(), 10 - junk->unreadable);
+
+    writeFile(name, fixture::tenEntries());
+    const QString changedLine = QStringLiteral(
+                                    "The entry file \"%1\" has changed since it was listed. It "
+                                    "is listed again: choose the entries again.")
+                                    .arg(file(name));
+    for (const auto action : {&Form1::Command5_Click, &Form1::Command6_Click}) {
+        writeFile(name, junk->bytes);
+        messages().expect(damagedEntryFileBox(name, junk->unreadable));
+        form.DTPicker2_Change();
+        writeFile(name, fixture::tenEntries());
+        select(form, {form.List1->count() - 1});
+        messages().expect(changedLine);
+        (form.*action)();
+        EXPECT_TRUE(messages().allAnswered());
+        EXPECT_EQ(form.List1->count(), 10);
+        EXPECT_EQ(readFile(name), fixture::tenEntries());
+        EXPECT_EQ(platform::Windows::live<platform::Form>(windownames::editEntry), nullptr);
+    }
+    // Chosen again, the last line is the last record.
+    select(form, {9});
+    messages().expect("Are you sure you want to delete the selected entry?", MsgAnswer::Yes);
+    form.Command5_Click();
+    EXPECT_EQ(readFile(name), fixture::le32(9) + fixture::tenEntries().mid(4, 8 * 28 + 24) +
+                                  fixture::tenEntries().mid(9 * 28, 28));
+}

@@ -189,6 +189,29 @@ TEST_P(DamagedPickEntries, IsNamedOnceShowsNoJunkAndIsNeverWritten) {
 INSTANTIATE_TEST_SUITE_P(Pick, DamagedPickEntries, ::testing::ValuesIn(damagedPickFiles(true)),
                          [](const auto& info) { return info.param.name; });
 
+// A list made while the file held junk leaves it out; mended since from a backup, the file is
+// listed again before Delete takes a line for a record.
+TEST_F(PickEntries, AListMadeWhileDamagedIsMadeAgainOnceTheFileIsMended) {
+    const DamagedPick junk = damagedPickFiles(true).back();
+    ASSERT_EQ(junk.name, "JunkInTheMiddle");
+    writeFile(kName, junk.bytes);
+    messages().expect(damagedBox(PickKind::Entries, kName, junk.unreadable));
+    Pick3& w = open(3);
+    platform::doEvents();
+    ASSERT_EQ(w.List1->count(), 5);
+
+    const QByteArray ten = tenSound(true);
+    writeFile(kName, ten);
+    select(*w.List1, {4});
+    messages().expect(QStringLiteral("The entry file \"%1\" has changed since it was listed. It "
+                                     "is listed again: choose the entries again.")
+                          .arg(file(kName)));
+    w.Command5_Click();
+    EXPECT_TRUE(messages().allAnswered());
+    EXPECT_EQ(w.List1->count(), 10);
+    EXPECT_EQ(readFile(kName), ten);
+}
+
 TEST_F(PickEntries, ChangingDrawTimeLeavesAnEmptyFileBehindNoMore) {
     writeFile(kName, pickEntry(0, {1, 2, 3}));
     writeFile("Pick3Day05Mar2012.lot", pickEntry(0, {1, 2, 3}));
