@@ -36,9 +36,20 @@ void openToAll(const QString& path) {
                                     QFileDevice::ExeOther);
 }
 
+// Where the queue's folder goes: the temporary folder when `lp` can reach it, else /tmp (a
+// TMPDIR of pam_tmpdir's is closed to other users).
+QString queueParent() {
+    for (QString path = QDir::tempPath(); !QDir(path).isRoot(); path = QFileInfo(path).path()) {
+        if (!QFileInfo(path).permission(QFileDevice::ExeOther)) {
+            return QStringLiteral("/tmp");
+        }
+    }
+    return QDir::tempPath();
+}
+
 }  // namespace
 
-PrivatePrintQueue::PrivatePrintQueue() : dir_(QDir::tempPath() + QStringLiteral("/kq-XXXXXX")) {
+PrivatePrintQueue::PrivatePrintQueue() : dir_(queueParent() + QStringLiteral("/kq-XXXXXX")) {
     // Unique among the suites that may print on this machine at the same time.
     title_ = QStringLiteral("KestrovaQueueTest%1x%2")
                  .arg(QCoreApplication::applicationPid())
