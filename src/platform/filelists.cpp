@@ -18,6 +18,16 @@ FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::itemActivated, this, &FileListBox::Click);
 }
 
+void FileListBox::keyPressEvent(QKeyEvent* event) {
+    // Moving through the list with the keys chooses each file passed, as a click does, so the
+    // window shows what the player is on.
+    const QListWidgetItem* before = currentItem();
+    QListWidget::keyPressEvent(event);
+    if (currentItem() != nullptr && currentItem() != before) {
+        emit Click();
+    }
+}
+
 void FileListBox::setPattern(const QString& pattern) {
     patterns_ = pattern.split(u';', Qt::SkipEmptyParts);
     refresh();

@@ -35,8 +35,11 @@ public:
     void setFileName(const QString& name);
 
 signals:
-    // The player chose a file, with the mouse or the keyboard.
+    // The player chose a file, with the mouse or the keyboard (moving to it, or Enter).
     void Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QStringList patterns_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTest>
 
 #include "entries/Form8.h"
 #include "entries/entrieswindows.h"
@@ -66,6 +67,9 @@ TEST_F(MaintenanceTest, ListsEveryEntryFileAndTheEntriesOfTheOneClicked) {
     choose(w, "temp.lot");
     EXPECT_EQ(w.List2->count(), 0);
     EXPECT_EQ(w.List2->font().family(), QStringLiteral("Courier New"));
+    // Moving up the list with the keys shows each file moved to.
+    QTest::keyClick(w.File1, Qt::Key_Up);
+    EXPECT_EQ(lines(*w.List2), QStringList{"07 08 09 10 11 12 BB 03"});
 }
 
 TEST_F(MaintenanceTest, NothingChosenIsSaid) {

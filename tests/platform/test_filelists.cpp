@@ -118,6 +118,27 @@ TEST(FileListBox, ClickComesFromThePlayer) {
     EXPECT_EQ(clicks.count(), 1);
 }
 
+// Moving with the arrow keys chooses each file passed, as a click does; a key that moves nowhere
+// chooses nothing.
+TEST(FileListBox, TheArrowKeysChooseTheFileMovedTo) {
+    QTemporaryDir dir;
+    touch(dir.filePath("a.lot"));
+    touch(dir.filePath("b.lot"));
+    platform::FileListBox files;
+    files.setPattern("*.lot");
+    files.setPath(dir.path());
+    files.setFileName("a.lot");
+    QSignalSpy clicks(&files, &platform::FileListBox::Click);
+    QTest::keyClick(&files, Qt::Key_Down);
+    EXPECT_EQ(files.fileName(), QStringLiteral("b.lot"));
+    EXPECT_EQ(clicks.count(), 1);
+    QTest::keyClick(&files, Qt::Key_Down);
+    EXPECT_EQ(clicks.count(), 1);
+    QTest::keyClick(&files, Qt::Key_Up);
+    EXPECT_EQ(files.fileName(), QStringLiteral("a.lot"));
+    EXPECT_EQ(clicks.count(), 2);
+}
+
 TEST(FileListBox, AFileCurrentButNotSelectedIsNotChosen) {
     QTemporaryDir dir;
     touch(dir.filePath("a.lot"));
