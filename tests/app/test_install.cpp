@@ -24,6 +24,7 @@
 #include "app/app_helpers.h"
 #include "platform/folderlock.h"
 #include "support/foldersnapshot.h"
+#include "support/lockholder.h"
 
 namespace {
 
@@ -38,30 +39,6 @@ void writeUnder(const QString& folder, const QString& name, const QByteArray& by
                 QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner) {
     writeFileWithMode(folder + u'/' + name, bytes, mode);
 }
-
-// A running copy of the program, as far as the installer can tell: a process holding the flock
-// on a folder or on a file, until the holder goes.
-class LockHolder {
-public:
-    explicit LockHolder(const QString& path) {
-        p_.start(QStringLiteral("bash"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral(R"(exec 9<"$1" && flock -x 9 && echo locked && exec sleep 600)"),
-                  QStringLiteral("holder"), path});
-        while (!p_.readAllStandardOutput().contains("locked") && p_.waitForReadyRead(-1)) {
-        }
-        EXPECT_EQ(p_.state(), QProcess::Running) << p_.readAllStandardError().toStdString();
-    }
-    ~LockHolder() {
-        p_.kill();
-        p_.waitForFinished(-1);
-    }
-    LockHolder(const LockHolder&) = delete;
-    LockHolder& operator=(const LockHolder&) = delete;
-
-private:
-    QProcess p_;
-};
 
 const QString kProgram = QStringLiteral(KESTROVA_BUILD "/bin/kestrova");
 const QString kInstaller = kSource + QStringLiteral("/../cmake/installprogram.sh");

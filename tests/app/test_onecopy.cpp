@@ -44,6 +44,7 @@
 #include "platform/shell.h"
 #include "platform/windows.h"
 #include "support/foldersnapshot.h"
+#include "support/lockholder.h"
 #include "support/waits.h"
 
 namespace {
@@ -98,31 +99,6 @@ bool holdsLock(qint64 pid, const QString& path) {
 QString thisProcess() {
     return QString::number(QCoreApplication::applicationPid());
 }
-
-// An older copy of the program, or an installer, as far as this program can tell: a process
-// holding the flock of a file, until the holder goes.
-class LockHolder {
-public:
-    explicit LockHolder(const QString& path) {
-        p_.start(QStringLiteral("bash"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral(R"(exec 9<"$1" && flock -x 9 && echo locked && exec sleep 600)"),
-                  QStringLiteral("holder"), path});
-        while (!p_.readAllStandardOutput().contains("locked") &&
-               p_.waitForReadyRead(kChildPatienceMs)) {
-        }
-        EXPECT_EQ(p_.state(), QProcess::Running) << p_.readAllStandardError().toStdString();
-    }
-    ~LockHolder() {
-        p_.kill();
-        p_.waitForFinished(kChildPatienceMs);
-    }
-    LockHolder(const LockHolder&) = delete;
-    LockHolder& operator=(const LockHolder&) = delete;
-
-private:
-    QProcess p_;
-};
 
 // A copy of the program on a folder that takes no lock: this test program itself, in the
 // disabled case below, holding the stand-in lock in a process of its own until it is killed.

@@ -28,6 +28,19 @@ QStringList names(const QListWidget& list) {
 
 }  // namespace
 
+// A list of a.lot and b.lot, nothing chosen.
+class FileListOfTwo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        touch(dir.filePath("a.lot"));
+        touch(dir.filePath("b.lot"));
+        files.setPattern("*.lot");
+        files.setPath(dir.path());
+    }
+    QTemporaryDir dir;
+    platform::FileListBox files;
+};
+
 TEST(FileListBox, ListsTheFilesOfItsPatternsOnly) {
     QTemporaryDir dir;
     for (const char* name : {"b.txt", "a.CSV", "c.csv", "d.lot", "e.txt~"}) {
@@ -58,13 +71,7 @@ TEST(FileListBox, NeverListsTheLockOfARunningCopy) {
     EXPECT_EQ(names(files), QStringList{".hidden.lock"});
 }
 
-TEST(FileListBox, ANoteFollowsTheNameButIsNeverPartOfTheNameChosen) {
-    QTemporaryDir dir;
-    touch(dir.filePath("a.lot"));
-    touch(dir.filePath("b.lot"));
-    platform::FileListBox files;
-    files.setPattern("*.lot");
-    files.setPath(dir.path());
+TEST_F(FileListOfTwo, ANoteFollowsTheNameButIsNeverPartOfTheNameChosen) {
     QStringList asked;
     files.setNote([&asked](const QString& path) {
         asked << path;
@@ -80,13 +87,7 @@ TEST(FileListBox, ANoteFollowsTheNameButIsNeverPartOfTheNameChosen) {
     EXPECT_TRUE(files.fileName().isEmpty());
 }
 
-TEST(FileListBox, KeepsTheChoiceOnRefreshButNotInANewFolder) {
-    QTemporaryDir dir;
-    touch(dir.filePath("a.lot"));
-    touch(dir.filePath("b.lot"));
-    platform::FileListBox files;
-    files.setPattern("*.lot");
-    files.setPath(dir.path());
+TEST_F(FileListOfTwo, KeepsTheChoiceOnRefreshButNotInANewFolder) {
     EXPECT_TRUE(files.fileName().isEmpty());
     files.setFileName("b.lot");
     EXPECT_EQ(files.fileName(), QStringLiteral("b.lot"));
@@ -120,13 +121,7 @@ TEST(FileListBox, ClickComesFromThePlayer) {
 
 // Moving with the arrow keys chooses each file passed, as a click does; a key that moves nowhere
 // chooses nothing.
-TEST(FileListBox, TheArrowKeysChooseTheFileMovedTo) {
-    QTemporaryDir dir;
-    touch(dir.filePath("a.lot"));
-    touch(dir.filePath("b.lot"));
-    platform::FileListBox files;
-    files.setPattern("*.lot");
-    files.setPath(dir.path());
+TEST_F(FileListOfTwo, TheArrowKeysChooseTheFileMovedTo) {
     files.setFileName("a.lot");
     QSignalSpy clicks(&files, &platform::FileListBox::Click);
     QTest::keyClick(&files, Qt::Key_Down);
@@ -139,13 +134,7 @@ TEST(FileListBox, TheArrowKeysChooseTheFileMovedTo) {
     EXPECT_EQ(clicks.count(), 2);
 }
 
-TEST(FileListBox, AFileCurrentButNotSelectedIsNotChosen) {
-    QTemporaryDir dir;
-    touch(dir.filePath("a.lot"));
-    touch(dir.filePath("b.lot"));
-    platform::FileListBox files;
-    files.setPattern("*.lot");
-    files.setPath(dir.path());
+TEST_F(FileListOfTwo, AFileCurrentButNotSelectedIsNotChosen) {
     files.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&files));
     // The keyboard's focus makes a file current without choosing it.
