@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 
 #include "pick34/logic/pickfilelist.h"
+#include "pick34/logic/pickrecord.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
 #include "shared/gamefiles.h"
@@ -53,6 +54,12 @@ Deletepick34::Deletepick34(QWidget* parent) : platform::Form(kName, parent) {
     layout->addLayout(buttons, 3, 0, 1, 2);
     resize(twipsToPixels(7200), twipsToPixels(5400));
 
+    // Marked, so that the player who was told of a damaged file finds it here.
+    File1->setNote([](const QString& path) {
+        const std::optional<PickImage> image = PickImage::read(path);
+        return image && image->damaged(PickKind::Entries) ? QStringLiteral(" (damaged)")
+                                                          : QString();
+    });
     connect(File1, &platform::FileListBox::Click, this, &Deletepick34::File1_Click);
     connect(Command3, &QPushButton::clicked, this, &Deletepick34::Command3_Click);
     connect(Command1, &QPushButton::clicked, this, &Deletepick34::Command1_Click);

@@ -187,6 +187,9 @@ TEST_F(PickDeleteWindow, ADamagedFileIsNamedOnceShownWithoutJunkAndMayBeDeleted)
     writeFile("Pick4Day02Mar2012.lot", damaged);
     Pick3& w = open(3);
     Deletepick34& d = openDelete(w);
+    // Marked in the list; the name chosen is still the file's own.
+    EXPECT_EQ(d.File1->findItems("Pick4Day02Mar2012.lot (damaged)", Qt::MatchExactly).size(), 1);
+    EXPECT_EQ(d.File1->findItems("Pick3Day01Mar2012.lot", Qt::MatchExactly).size(), 1);
     messages().expect(damagedBox(PickKind::Entries, "Pick4Day02Mar2012.lot", 2));
     click(d, "Pick4Day02Mar2012.lot");
     EXPECT_EQ(lines(*d.List2), QStringList({"1 2 3 0"}));
