@@ -34,8 +34,3 @@ inline void putMm(QByteArray& slip, bool extra, int ball, int board, int coord, 
 }
 
 }  // namespace fixture
-
-// Texts shown as text when a comparison fails.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}

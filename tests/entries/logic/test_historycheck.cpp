@@ -7,11 +7,6 @@
 #include "entries/logic/historycheck.h"
 #include "logic_helpers.h"
 
-// Lines as text when a comparison fails.
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 using namespace entries;
 using testgame::draw;
 using testgame::entry;
