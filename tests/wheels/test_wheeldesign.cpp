@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+
 #include "wheels/design/wheeltable.h"
 #include "wheels/design/wheelverify.h"
 
@@ -214,12 +216,12 @@ TEST_P(ShippedWheel, IsProven) {
     EXPECT_EQ(check.draws, binomial(r.n, r.d));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFiles, ShippedWheel, ::testing::ValuesIn(allRows()),
-                         [](const ::testing::TestParamInfo<Row>& info) {
-                             const Row& r = info.param;
-                             return "w" + std::to_string(r.k) + "_" + std::to_string(r.d) + "_" +
-                                    std::to_string(r.m) + "_" + std::to_string(r.n);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    AllFiles, ShippedWheel, ::testing::ValuesIn(allRows()),
+    [](const ::testing::TestParamInfo<Row>& info) {
+        const Row& r = info.param;
+        return QStringLiteral("w%1_%2_%3_%4").arg(r.k).arg(r.d).arg(r.m).arg(r.n).toStdString();
+    });
 
 TEST(ShippedWheels, NoOtherFilesInTheFolder) {
     std::size_t count = 0;

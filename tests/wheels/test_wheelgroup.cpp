@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {"6", "5", "4", "3", "5", "4", "3", "4", "3", "3"}},
                       Columns{7, {"Any 7 from Group Picked"}, {"7", "6", "5", "4", "3"}}),
     [](const ::testing::TestParamInfo<Columns>& info) {
-        return "k" + std::to_string(info.param.k);
+        return QStringLiteral("k%1").arg(info.param.k).toStdString();
     });
 
 TEST(GuaranteeOptions, GroupSizesAreListedAsTheTableOffersThem) {
@@ -117,9 +117,11 @@ INSTANTIATE_TEST_SUITE_P(Table, GroupSize,
                                            Size{6, 2, "24", "2917"}, Size{6, 4, "24", "20"},
                                            Size{4, 3, " 20 ", "13"}),
                          [](const ::testing::TestParamInfo<Size>& info) {
-                             return "k" + std::to_string(info.param.k) + "type" +
-                                    std::to_string(info.param.type) + "n" +
-                                    QString::fromLatin1(info.param.item).trimmed().toStdString();
+                             return QStringLiteral("k%1type%2n%3")
+                                 .arg(info.param.k)
+                                 .arg(info.param.type)
+                                 .arg(QString::fromLatin1(info.param.item).trimmed())
+                                 .toStdString();
                          });
 
 TEST(GroupSize, FirstNSuggestionsSortedByValueNotByText) {
