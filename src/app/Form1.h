@@ -188,7 +188,6 @@ public:
     // The longest the whole request may take, however steadily it progresses.
     std::chrono::milliseconds upgradelimit = std::chrono::seconds(5);
 
-protected:
 private:
     void buildMenus();
     void makeUpgradeTransfer();

@@ -56,9 +56,7 @@ Deletepick34::Deletepick34(QWidget* parent) : platform::Form(kName, parent) {
 
     // Marked, so that the player who was told of a damaged file finds it here.
     File1->setNote([](const QString& path) {
-        const std::optional<PickImage> image = PickImage::read(path);
-        return image && image->damaged(PickKind::Entries) ? QStringLiteral(" (damaged)")
-                                                          : QString();
+        return pickFileDamaged(path, PickKind::Entries) ? QStringLiteral(" (damaged)") : QString();
     });
     connect(File1, &platform::FileListBox::Click, this, &Deletepick34::File1_Click);
     connect(Command3, &QPushButton::clicked, this, &Deletepick34::Command3_Click);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QDate>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 

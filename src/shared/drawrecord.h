@@ -34,8 +34,8 @@ inline constexpr qint16 kHighestBall = 65;
 
 // Whether a counted record holds what this program can have written: every ball and the extra
 // within 0..65 (0 is "no number"), a number in its first ball (in each of the first three for a
-// draw), and a calendar date (an entry's 0/0/0 too). A ball above the game's current pool is sound: a lottery that changed its matrix leaves
-// old draws with numbers the new pool no longer has.
+// draw), and a calendar date (an entry's 0/0/0 too). A ball above the game's current pool is sound:
+// a lottery that changed its matrix leaves old draws with numbers the new pool no longer has.
 bool drawRecordSound(const DrawRecord& record, DrawKind kind);
 
 // Damaged as far as the size of a file and its first records tell: recordsDamaged, or junk in

@@ -66,8 +66,7 @@ TEST(PickImage, CountDamageAndUnreadRecords) {
         {"a negative count", pick(-1, 1, 1, 1, 2012, {1}) + three.mid(22) + QByteArray(5, 'x'), 0,
          0, true, 4},
         // No writer stores it: the records it claims are no figure for the player.
-        {"a count no reader takes", pick(70000, 1, 1, 1, 2012, {1}) + three.mid(22), 3, 3, true,
-         3},
+        {"a count no reader takes", pick(70000, 1, 1, 1, 2012, {1}) + three.mid(22), 3, 3, true, 3},
         {"a torn last record", three + QByteArray(10, 'x'), 3, 3, true, 1},
         {"junk in the middle", three.left(22) + junk + three.mid(44), 3, 2, true, 1},
     };

@@ -1,6 +1,5 @@
 #include "entries/logic/entrylisting.h"
 
-#include <optional>
 #include <vector>
 
 #include <QFileInfo>
@@ -49,8 +48,7 @@ bool entryFileDamaged(const QString& path) {
     if (!isPickFileName(QFileInfo(path).fileName())) {
         return drawFileDamaged(path, DrawKind::Entries);
     }
-    const std::optional<PickImage> image = PickImage::read(path);
-    return image && image->damaged(PickKind::Entries);
+    return pickFileDamaged(path, PickKind::Entries);
 }
 
 QStringList entryFileLines(const QString& fileName, const QByteArray& bytes) {

@@ -6,10 +6,10 @@ DigitCounts digitCounts(const PickImage& draws, int position) {
         return counts;
     }
     const int n = draws.count();
-    const bool junk = draws.holdsJunk(PickKind::Results);
     for (int r = 1; r <= n; ++r) {
-        if (const PickRecord d = draws.record(r); !junk || pickRecordSound(d, PickKind::Results)) {
-            ++counts[static_cast<std::size_t>(d.digits[static_cast<std::size_t>(position - 1)])];
+        if (draws.shown(r, PickKind::Results)) {
+            const int d = draws.record(r).digits[static_cast<std::size_t>(position - 1)];
+            ++counts[static_cast<std::size_t>(d)];
         }
     }
     return counts;

@@ -60,13 +60,11 @@ QStringList checkPickEntries(const PickImage& entries, const PickDigits& draw, i
     QStringList lines;
     const int n = entries.count();
     lines.reserve(n);
-    const bool junk = entries.holdsJunk(PickKind::Entries);
     for (int r = 1; r <= n; ++r) {
-        const PickRecord entry = entries.record(r);
-        if (junk && !pickRecordSound(entry, PickKind::Entries)) {
-            continue;
+        if (entries.shown(r, PickKind::Entries)) {
+            const PickDigits e = entries.record(r).digits;
+            lines << pickSummaryLine(e, k, checkPick(e, draw, k));
         }
-        lines << pickSummaryLine(entry.digits, k, checkPick(entry.digits, draw, k));
     }
     return lines;
 }

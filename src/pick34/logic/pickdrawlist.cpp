@@ -38,10 +38,9 @@ QStringList p34historylines(const PickImage& draws, int game, const QString& dat
     }
     const int n = draws.count();
     lines.reserve(n);
-    const bool junk = draws.holdsJunk(PickKind::Results);
     for (int r = 1; r <= n; ++r) {
-        if (const PickRecord d = draws.record(r); !junk || pickRecordSound(d, PickKind::Results)) {
-            lines << p34historyline(d, game, dateorder);
+        if (draws.shown(r, PickKind::Results)) {
+            lines << p34historyline(draws.record(r), game, dateorder);
         }
     }
     return lines;

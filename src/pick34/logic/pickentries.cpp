@@ -41,11 +41,9 @@ QStringList pickentrylines(const PickImage& entries, int game) {
     QStringList lines;
     const int n = entries.count();
     lines.reserve(n);
-    const bool junk = entries.holdsJunk(PickKind::Entries);
     for (int r = 1; r <= n; ++r) {
-        if (const PickRecord e = entries.record(r);
-            !junk || pickRecordSound(e, PickKind::Entries)) {
-            lines << pickentryline(e, game);
+        if (entries.shown(r, PickKind::Entries)) {
+            lines << pickentryline(entries.record(r), game);
         }
     }
     return lines;

@@ -31,11 +31,9 @@ QStringList deletionlines(const PickImage& entries, const QString& fileName) {
     QStringList lines;
     const int n = entries.count();
     lines.reserve(n);
-    const bool junk = entries.holdsJunk(PickKind::Entries);
     for (int r = 1; r <= n; ++r) {
-        if (const PickRecord e = entries.record(r);
-            !junk || pickRecordSound(e, PickKind::Entries)) {
-            lines << deletionline(e, fileName);
+        if (entries.shown(r, PickKind::Entries)) {
+            lines << deletionline(entries.record(r), fileName);
         }
     }
     return lines;

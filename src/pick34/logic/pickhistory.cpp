@@ -9,11 +9,10 @@
 int PickHistory::find(int day, int month, int year) const {
     // A junk record is no draw, whatever date it holds.
     const int n = count();
-    const bool junk = image_.holdsJunk(PickKind::Results);
     for (int r = 1; r <= n; ++r) {
         const PickRecord d = record(r);
         if (d.day == day && d.month == month && d.year == year &&
-            (!junk || pickRecordSound(d, PickKind::Results))) {
+            image_.shown(r, PickKind::Results)) {
             return r;
         }
     }

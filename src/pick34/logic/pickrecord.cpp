@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include <QDate>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include "shared/littleendian.h"
 #include "shared/recordfile.h"
@@ -129,6 +127,11 @@ int PickImage::unreadable(PickKind kind) const {
 
 bool PickImage::damaged(PickKind kind) const {
     return recordsDamaged(bytes_.size(), PickRecord::kSize, storedCount()) || holdsJunk(kind);
+}
+
+bool pickFileDamaged(const QString& path, PickKind kind) {
+    const std::optional<PickImage> image = PickImage::read(path);
+    return image && image->damaged(kind);
 }
 
 QString pickFailure(const QString& failed, const QString& reason) {

@@ -63,6 +63,9 @@ public:
     int soundCount(PickKind kind) const;
     // Whether a counted record holds junk, so that a reader must leave it out.
     bool holdsJunk(PickKind kind) const { return soundCount(kind) != count(); }
+    // Whether counted record r is listed and counted: any record of a file without junk (no
+    // record is looked at again), else the sound ones.
+    bool shown(int r, PickKind kind) const { return !holdsJunk(kind) || sound(r, kind); }
     // Records the file should hold that cannot be shown: counted records that hold junk or lie
     // past the end, a part record, or every record held when the count is negative or above
     // kMaxRecordCount.
@@ -78,6 +81,9 @@ private:
     // Per kind, worked out once: the damage rule and every reader of the image share one pass.
     mutable std::array<std::optional<int>, 2> soundCounts_{};
 };
+
+// Whether the Pick file at `path` is damaged (PickImage::damaged); one that cannot be read is not.
+bool pickFileDamaged(const QString& path, PickKind kind);
 
 // `failed`, then why: every refused or failed change of a Pick file says it so.
 QString pickFailure(const QString& failed, const QString& reason);

@@ -15,12 +15,11 @@ QString expand4(int x) {
 std::vector<int> numberCounts(const PickImage& draws, int game, qint32 fromKey, qint32 toKey) {
     std::vector<int> counts(static_cast<std::size_t>(pickEntryLimit(game)));
     const int n = draws.count();
-    const bool junk = draws.holdsJunk(PickKind::Results);
     for (int r = 1; r <= n; ++r) {
-        const PickRecord d = draws.record(r);
-        if (junk && !pickRecordSound(d, PickKind::Results)) {
+        if (!draws.shown(r, PickKind::Results)) {
             continue;
         }
+        const PickRecord d = draws.record(r);
         const qint32 key = datekey(d.year, d.month, d.day);
         if (key >= fromKey && key <= toKey) {
             ++counts[static_cast<std::size_t>(pickNumberOf(d.digits, game))];
