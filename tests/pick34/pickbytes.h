@@ -5,9 +5,9 @@
 #include <vector>
 
 #include <QByteArray>
-#include <QRandomGenerator>
 
 #include "support/bytes.h"
+#include "support/damagedfiles.h"
 
 namespace fixture {
 
@@ -41,15 +41,6 @@ inline QByteArray tenSound(bool entries) {
                        : pick(r == 1 ? 10 : 0, r, r, 3, 2012, {d, 9 - d, d});
     }
     return all;
-}
-
-inline QByteArray randomBytes(int size, quint32 seed) {
-    QRandomGenerator random(seed);
-    QByteArray bytes(size, '\0');
-    for (char& b : bytes) {
-        b = static_cast<char>(random.bounded(256));
-    }
-    return bytes;
 }
 
 // A Pick file of each kind of damage, with the records that could not be read of it and the

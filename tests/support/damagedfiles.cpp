@@ -34,9 +34,9 @@ QByteArray tenDraws() {
     return all;
 }
 
-QByteArray thousandRandomBytes() {
-    QRandomGenerator random(39);
-    QByteArray bytes(1000, '\0');
+QByteArray randomBytes(int size, quint32 seed) {
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, '\0');
     for (char& b : bytes) {
         b = static_cast<char>(random.bounded(256));
     }
@@ -51,7 +51,7 @@ std::vector<DamagedFile> damagedCopies(const QByteArray& tenRecords) {
         {"PartRecord", firstRecords(tenRecords, 3, 3) + QByteArray(10, '\x5a'), 1, true},
         {"CountPastTheEnd", firstRecords(tenRecords, 3, 10), 7, true},
         {"NegativeCount", firstRecords(tenRecords, 3, -2), 3, false},
-        {"ThousandRandomBytes", thousandRandomBytes(), 36, false},
+        {"ThousandRandomBytes", randomBytes(1000, 39), 36, false},
         {"JunkInTheMiddle", junkInTheMiddle, 4, true},
     };
 }

@@ -23,7 +23,7 @@ QByteArray tenDraws();
 // From `tenRecords`, a sound file of ten records whose record 1 carries the count 10.
 std::vector<DamagedFile> damagedCopies(const QByteArray& tenRecords);
 
-// The same 1,000 random bytes each time.
-QByteArray thousandRandomBytes();
+// `size` random bytes, the same each time for the same seed.
+QByteArray randomBytes(int size, quint32 seed);
 
 }  // namespace fixture
