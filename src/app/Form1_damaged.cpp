@@ -13,7 +13,7 @@
 void Form1::noteDamagedHistory() {
     const QString path = dataFile(m1().datapath, resultsFileName(m1().gamename));
     if (const std::optional<ResultsHistory> history = ResultsHistory::read(path)) {
-        noteDamage(path, DrawImage(history->bytes()), DrawKind::Results);
+        noteDamage(path, history->image(), DrawKind::Results);
     }
 }
 
@@ -25,8 +25,10 @@ void Form1::noteDamage(const QString& path, const DrawImage& image, DrawKind kin
     }
     // Download Results can only restore the histories it fetches.
     const bool history = kind == DrawKind::Results;
-    addNotice(damagedFileNote(path, history, image.unreadable(kind),
-                              history && resultsDownloadable(m1().gamename)));
+    const bool downloadable = history && resultsDownloadable(m1().gamename);
+    addNotice(image.unusable() != Unusable::No
+                  ? unusableFileNote(path, history, image.unusable(), downloadable)
+                  : damagedFileNote(path, history, image.unreadable(kind), downloadable));
 }
 
 bool Form1::relistedAsMended() {

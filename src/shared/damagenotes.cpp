@@ -13,6 +13,43 @@ QString recordFileDamaged(const QString& path, bool history) {
     return recordFileNamed(path, history) + QStringLiteral(" is damaged.");
 }
 
+namespace {
+
+QString kindOf(bool history) {
+    return history ? QStringLiteral("results history") : QStringLiteral("entry file");
+}
+
+QString restoreAdvice(bool history, bool downloadable) {
+    return history && downloadable
+               ? QStringLiteral(
+                     "A backup of the file, or Download Results (File > Update Results), can "
+                     "restore it.")
+               : QStringLiteral("A backup of the file can restore it.");
+}
+
+}  // namespace
+
+QString recordFileUnusable(const QString& path, bool history, Unusable why) {
+    if (why == Unusable::TooLarge) {
+        return recordFileNamed(path, history) +
+               QStringLiteral(" is larger than any %1 can be.").arg(kindOf(history));
+    }
+    return recordFileNamed(path, history) + QStringLiteral(" is not a file.");
+}
+
+QString unusableFileNote(const QString& path, bool history, Unusable why, bool downloadable) {
+    const QString kept = QStringLiteral(
+        "It is left as it is: nothing is read of it, and nothing is written onto it.");
+    if (why == Unusable::TooLarge) {
+        return QStringLiteral("%1 is larger than any %2 can be. %3 %4")
+            .arg(recordFileNamed(path, history), kindOf(history), kept,
+                 restoreAdvice(history, downloadable));
+    }
+    return QStringLiteral("%1 is not a file but %2. %3 Once that is moved away, %4")
+        .arg(recordFileNamed(path, history), notAFileKind(path), kept,
+             restoreAdvice(history, downloadable).replace(0, 1, u'a'));
+}
+
 QString changedSinceListed(const QString& path) {
     return recordFileNamed(path, false) +
            QStringLiteral(
@@ -23,12 +60,7 @@ QString changedSinceListed(const QString& path) {
 QString damagedFileNote(const QString& path, bool history, int unreadable, bool downloadable) {
     const QString records =
         unreadable == 1 ? QStringLiteral("1 record") : QStringLiteral("%1 records").arg(unreadable);
-    const QString restore =
-        history && downloadable
-            ? QStringLiteral(
-                  "A backup of the file, or Download Results (File > Update Results), "
-                  "can restore it.")
-            : QStringLiteral("A backup of the file can restore it.");
+    const QString restore = restoreAdvice(history, downloadable);
     return QStringLiteral(
                "%1 is damaged: %2 could not be read. It is left as it is: what can be "
                "read of it is shown, and nothing is written onto it. %3")

@@ -9,10 +9,16 @@
 #include <QHash>
 #include <QString>
 
+#include "shared/limitedread.h"
+
 // `The results history "PATH"` or `The entry file "PATH"`.
 QString recordFileNamed(const QString& path, bool history);
 // `... is damaged.`: the reason a change of the file is refused.
 QString recordFileDamaged(const QString& path, bool history);
+
+// `... is not a file.` or `... is larger than any results history can be.`: the reason a change
+// of a file that cannot be used at all is refused.
+QString recordFileUnusable(const QString& path, bool history, Unusable why);
 
 // What the player is told of an entry file listed while damaged and mended since: its list,
 // which left the junk out, is made again before any line is taken for a record.
@@ -21,6 +27,11 @@ QString changedSinceListed(const QString& path);
 // The box that names a damaged file: how many of its records could not be read, that it is left
 // as it is, and what can restore it (Download Results only where `downloadable`).
 QString damagedFileNote(const QString& path, bool history, int unreadable, bool downloadable);
+
+// The box that names a file that cannot be used at all (recordFileUnusable): what stands in its
+// place or how large it is, that nothing is read of it nor written onto it, and what can restore
+// it.
+QString unusableFileNote(const QString& path, bool history, Unusable why, bool downloadable);
 
 // The damaged files named so far, each as it was then (its time of change and a hash of its
 // bytes), so that switching back to a file tells nothing new while a file damaged again is named

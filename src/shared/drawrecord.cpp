@@ -92,21 +92,26 @@ QString damagedFileReason(const QString& path, DrawKind kind) {
 namespace {
 
 // Whether the file at `path` is damaged, reading record 1 and the counted records only; nullopt,
-// with the reason, when it is there but cannot be read. A missing file is sound.
-std::optional<bool> damagedOnDisk(const QString& path, DrawKind kind, QString& error) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        return false;
-    }
-    // Opening anything else (a FIFO) could wait for ever.
-    if (!info.isFile()) {
-        error = QStringLiteral("%1 is not a file").arg(path);
-        return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-        return std::nullopt;
+// with the reason, when it is there but cannot be read or used. A missing file is sound.
+std::optional<bool> damagedOnDisk(const QString& path, DrawKind kind, QString& error,
+                                  Unusable* why = nullptr) {
+    QFile file;
+    const LimitedRead opened = openAtMost(path, kLargestDrawFile, file);
+    switch (opened.outcome) {
+        case LimitedRead::Outcome::Read:
+            break;
+        case LimitedRead::Outcome::Missing:
+            return false;
+        case LimitedRead::Outcome::NotAFile:
+        case LimitedRead::Outcome::TooLarge:
+            error = recordFileUnusable(path, kind == DrawKind::Results, unusableOf(opened.outcome));
+            if (why != nullptr) {
+                *why = unusableOf(opened.outcome);
+            }
+            return std::nullopt;
+        case LimitedRead::Outcome::Unreadable:
+            error = opened.error;
+            return std::nullopt;
     }
     const qint64 size = file.size();
     QByteArray head = file.read(DrawRecord::kSize);
@@ -127,7 +132,8 @@ std::optional<bool> damagedOnDisk(const QString& path, DrawKind kind, QString& e
 
 bool drawFileDamaged(const QString& path, DrawKind kind) {
     QString error;
-    return damagedOnDisk(path, kind, error).value_or(false);
+    Unusable why = Unusable::No;
+    return damagedOnDisk(path, kind, error, &why).value_or(why != Unusable::No);
 }
 
 QString drawFileRefusal(const QString& path, DrawKind kind) {
@@ -160,9 +166,11 @@ DrawFile::DrawFile(const QString& path, DrawKind kind)
 
 bool DrawFile::mayWrite() {
     if (!refusal_) {
-        // Checked only while the file can be opened: otherwise the write fails with the
-        // system's reason anyway.
-        refusal_ = file_.isOpen() ? drawFileRefusal(file_.fileName(), kind_) : QString();
+        // What cannot be opened at all fails the write with the system's reason anyway; what is
+        // no file is named.
+        refusal_ = file_.isOpen() || pathShape(file_.fileName()) == PathShape::NotAFile
+                       ? drawFileRefusal(file_.fileName(), kind_)
+                       : QString();
     }
     error_ = *refusal_;
     return refusal_->isEmpty();
@@ -234,8 +242,11 @@ qint16 drawFileCount(const QString& path) {
 
 DrawImage readDrawImage(const QString& path) {
     const DrawFile opened(path);  // leaves a missing file behind empty, as every opening does
-    QFile file(path);
-    return DrawImage(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    LimitedRead read = readAtMost(path, kLargestDrawFile);
+    if (const Unusable why = unusableOf(read.outcome); why != Unusable::No) {
+        return DrawImage::of(why);
+    }
+    return DrawImage(std::move(read.bytes));
 }
 
 DrawRecord DrawImage::read(int recordNo) const {
@@ -268,7 +279,7 @@ int DrawImage::unreadable(DrawKind kind) const {
 }
 
 bool DrawImage::damaged(DrawKind kind) const {
-    return drawRecordsDamaged(bytes_.size(), bytes_, kind);
+    return unusable_ != Unusable::No || drawRecordsDamaged(bytes_.size(), bytes_, kind);
 }
 
 int removeRecords(DrawImage& image, const std::vector<int>& recordNos) {

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "shared/limitedread.h"
 #include "shared/recordfile.h"
 
 struct DrawRecord {
@@ -24,6 +25,10 @@ struct DrawRecord {
     static DrawRecord fromBytes(const QByteArray& bytes);
     bool operator==(const DrawRecord&) const = default;
 };
+
+// The largest file of DrawRecords: every reader walks at most kMaxRecordCount records, and no
+// writer stores more.
+inline constexpr qint64 kLargestDrawFile = qint64{kMaxRecordCount} * DrawRecord::kSize;
 
 // What a file of DrawRecords holds. A results draw always has a date and at least three main
 // numbers (every game draws three or more); an entry keeps 0/0/0 as its date from most writers.
@@ -45,11 +50,12 @@ bool drawRecordsDamaged(qint64 fileSize, const QByteArray& head, DrawKind kind);
 // What a refusal to write onto a damaged file says, naming it.
 QString damagedFileReason(const QString& path, DrawKind kind);
 // Whether the file at `path` is damaged (DrawImage::damaged), reading no more than record 1 and
-// the counted records. A missing file, or one that cannot be read, is not.
+// the counted records; so is what cannot be used at all (Unusable). A missing file, or one that
+// cannot be read, is not.
 bool drawFileDamaged(const QString& path, DrawKind kind);
-// Why nothing may be written onto the file at `path`: it is there but cannot be read, or it is
-// damaged (damagedFileReason). Empty for a sound file and for a missing one. Reads no more than
-// record 1 and the counted records.
+// Why nothing may be written onto the file at `path`: it is there but cannot be read, it cannot
+// be used at all (recordFileUnusable), or it is damaged (damagedFileReason). Empty for a sound file
+// and for a missing one. Reads no more than record 1 and the counted records.
 QString drawFileRefusal(const QString& path, DrawKind kind);
 // Replaces the file with `bytes` in one go (writeWholeFile) unless drawFileRefusal refuses it,
 // so a damaged file stays byte for byte, or `bytes` are damaged themselves. False, with the
@@ -95,6 +101,12 @@ private:
 class DrawImage {
 public:
     explicit DrawImage(QByteArray bytes = {}) : bytes_(std::move(bytes)) {}
+    // What a file that cannot be used at all reads as: no record, and damaged.
+    static DrawImage of(Unusable why) {
+        DrawImage image;
+        image.unusable_ = why;
+        return image;
+    }
 
     // Record r (from 1); records past the end read as zeros.
     DrawRecord read(int recordNo) const;
@@ -110,18 +122,23 @@ public:
     // kMaxRecordCount.
     int unreadable(DrawKind kind) const;
     // Damaged as far as size and count tell (recordsDamaged) or by junk in a counted record: such
-    // a file is shown as far as it can be read (its sound records) but never written onto.
+    // a file is shown as far as it can be read (its sound records) but never written onto. So is
+    // one that cannot be used at all.
     bool damaged(DrawKind kind) const;
+    // Whether the file was read as nothing because it cannot be used at all.
+    Unusable unusable() const { return unusable_; }
     const QByteArray& bytes() const { return bytes_; }
 
 private:
     QByteArray bytes_;
+    Unusable unusable_ = Unusable::No;
 };
 
 // Count of a drawrecord file on disk (0 for a missing file, which is left behind empty).
 qint16 drawFileCount(const QString& path);
-// A whole drawrecord file read at once (empty when it cannot be read; a missing file is left
-// behind empty).
+// A whole drawrecord file read at once, never more than kLargestDrawFile (empty when it cannot be
+// read, and DrawImage::of(why) when it cannot be used at all; a missing file is left behind
+// empty).
 DrawImage readDrawImage(const QString& path);
 
 // Deletes the counted records `recordNos` (ascending, from 1) in one pass: the later records

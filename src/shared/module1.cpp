@@ -23,11 +23,13 @@ void deleteemptyselection() {
         return;
     }
     // Only a file that was read and holds a count of exactly 0 goes: one that cannot be read,
-    // or that is damaged (a negative count, a part record), may still hold entries.
+    // that is damaged (a negative count, a part record) or larger than any entry file may still
+    // hold entries, and what is no file at all is left as it is.
     const bool empty = [&path] {
         DrawFile file(path);
-        return file.isOpen() && file.read(1).count == 0 &&
-               !recordsDamaged(QFileInfo(path).size(), DrawRecord::kSize, 0);
+        const qint64 size = QFileInfo(path).size();
+        return file.isOpen() && file.read(1).count == 0 && size <= kLargestDrawFile &&
+               !recordsDamaged(size, DrawRecord::kSize, 0);
     }();
     // A file the player may only read stays (removeFile refuses it).
     if (empty) {

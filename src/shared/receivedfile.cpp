@@ -1,6 +1,7 @@
 #include "shared/receivedfile.h"
 
 #include "shared/filefaults.h"
+#include "shared/limitedread.h"
 #include "shared/safefile.h"
 
 QString receivingPath(const QString& finalPath) {
@@ -10,8 +11,8 @@ QString receivingPath(const QString& finalPath) {
 ReceivedFile::ReceivedFile(const QString& path) : file_(path) {
     if (mayOnlyRead(path)) {
         error_ = QStringLiteral("%1 is read-only").arg(path);
-    } else if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error_ = file_.errorString();
+    } else if (const LimitedRead opened = openEmptied(path, file_); !opened.read()) {
+        error_ = opened.error;
     }
 }
 

@@ -1,22 +1,41 @@
 #include "shared/recordfile.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "shared/filefaults.h"
+#include "shared/limitedread.h"
 #include "shared/safefile.h"
 
-RecordFile::RecordFile(const QString& path, int recordLength) : file_(path), length_(recordLength) {
+RecordFile::RecordFile(const QString& path, int recordLength) : path_(path), length_(recordLength) {
+    // Records are read one at a time, so no size is too large to open; what is no regular file
+    // is never opened, and a missing name is never created through a link.
+    constexpr qint64 kAnySize = std::numeric_limits<qint64>::max();
     // A file the player may only read is still read; writes to it then fail and are reported.
     // Its permission bits decide, since the system would let root write it.
-    if (mayOnlyRead(path)) {
+    if (pathShape(path) == PathShape::File && mayOnlyRead(path)) {
         error_ = readOnlyReason(path);
-    } else if (file_.open(QIODevice::ReadWrite)) {
+        openAtMost(path, kAnySize, file_);
         return;
-    } else {
-        error_ = file_.errorString();
     }
-    if (file_.exists()) {
-        file_.open(QIODevice::ReadOnly);
+    LimitedRead opened = openAtMost(path, kAnySize, file_, QIODevice::ReadWrite);
+    if (opened.outcome == LimitedRead::Outcome::Missing) {
+        opened = createEmpty(path, file_);
+        if (opened.outcome == LimitedRead::Outcome::Missing) {
+            opened = openAtMost(path, kAnySize, file_, QIODevice::ReadWrite);
+        }
+    }
+    switch (opened.outcome) {
+        case LimitedRead::Outcome::Read:
+            return;
+        case LimitedRead::Outcome::Unreadable:
+            error_ = opened.error;
+            // Perhaps it may be read at least.
+            openAtMost(path, kAnySize, file_);
+            return;
+        default:
+            error_ = opened.error;
+            return;
     }
 }
 

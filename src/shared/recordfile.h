@@ -7,12 +7,14 @@
 
 class RecordFile {
 public:
-    // Opens for reading and writing; a missing file is created empty. A file the player may only
-    // read (see mayOnlyRead) is opened for reading.
+    // Opens for reading and writing; a missing file is created empty, never through a link. A file
+    // the player may only read (see mayOnlyRead) is opened for reading. Anything but a regular
+    // file (a folder, a pipe, a device, a link to none) is never opened: it reads as empty and
+    // every write fails with the reason.
     RecordFile(const QString& path, int recordLength);
 
     bool isOpen() const { return file_.isOpen(); }
-    QString fileName() const { return file_.fileName(); }
+    QString fileName() const { return path_; }
     // Whole records in the file.
     qint64 recordsHeld() const;
     qint64 byteSize() const { return file_.isOpen() ? file_.size() : 0; }
@@ -27,6 +29,7 @@ public:
     QString error() const { return error_; }
 
 private:
+    QString path_;
     QFile file_;
     int length_;
     QString error_;

@@ -1,25 +1,33 @@
 #include "shared/resultshistory.h"
 
-#include <QFile>
-
 #include "shared/datedrecords.h"
+#include "shared/limitedread.h"
 #include "shared/recordfile.h"
 #include "shared/safefile.h"
 #include "shared/textforms.h"
 
 std::optional<ResultsHistory> ResultsHistory::read(const QString& path, QString* error) {
-    QFile file(path);
     // A history the player may only read is still shown; saving into it then fails and is told.
-    // Opening for writing only creates a missing file.
-    const bool readOnly = mayOnlyRead(path);
-    if ((readOnly || !file.open(QIODevice::ReadWrite)) &&
-        !(file.exists() && file.open(QIODevice::ReadOnly))) {
-        if (error != nullptr) {
-            *error = file.errorString();
-        }
-        return std::nullopt;
+    // The opening only creates a missing file.
+    const RecordFile opened(path, DrawRecord::kSize);
+    LimitedRead read = readAtMost(path, kLargestDrawFile);
+    switch (read.outcome) {
+        case LimitedRead::Outcome::Read:
+            return ResultsHistory(std::move(read.bytes));
+        case LimitedRead::Outcome::NotAFile:
+        case LimitedRead::Outcome::TooLarge:
+            return ResultsHistory(DrawImage::of(unusableOf(read.outcome)));
+        case LimitedRead::Outcome::Missing:
+        case LimitedRead::Outcome::Unreadable:
+            break;
     }
-    return ResultsHistory(file.readAll());
+    if (error != nullptr) {
+        // Missing only when it could not be created: the opening knows why.
+        *error = read.outcome == LimitedRead::Outcome::Missing && !opened.error().isEmpty()
+                     ? opened.error()
+                     : read.error;
+    }
+    return std::nullopt;
 }
 
 DrawRecord ResultsHistory::record(int r) const {

@@ -12,12 +12,15 @@
 class ResultsHistory {
 public:
     explicit ResultsHistory(QByteArray bytes = {}) : image_(std::move(bytes)) {}
+    explicit ResultsHistory(DrawImage image) : image_(std::move(image)) {}
 
-    // Reads the whole file; a missing file is created empty, as every opening of a history does.
-    // Nullopt when the file can neither be opened nor created.
+    // Reads the whole file, never more than kLargestDrawFile; a missing file is created empty, as
+    // every opening of a history does. What cannot be used at all reads as an empty, damaged
+    // history (image().unusable()). Nullopt when the file can neither be opened nor created.
     static std::optional<ResultsHistory> read(const QString& path, QString* error = nullptr);
 
     const QByteArray& bytes() const { return image_.bytes(); }
+    const DrawImage& image() const { return image_; }
     // Record r (from 1); records past the end read as zeros.
     DrawRecord record(int r) const;
     // The count of record 1 as readers walk it: 0..32767 and never more records than the file
@@ -25,7 +28,7 @@ public:
     qint16 count() const;
     // A part record at the end, a negative count, one past the records held or a counted draw
     // that holds junk: the history is shown as far as it can be read, and nothing is written onto
-    // it.
+    // it. So is one that cannot be used at all.
     bool damaged() const { return image_.damaged(DrawKind::Results); }
 
     // The first counted draw of this date, 0 when there is none. Junk is no draw, even with the

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include "shared/filefaults.h"
+#include "shared/limitedread.h"
 
 namespace {
 
@@ -34,6 +35,11 @@ QString outcome(Step step, bool ok, const QString& error) {
 }  // namespace
 
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error) {
+    // Whatever stands in a file's place (a folder, a pipe, a device, a link to none) stays as it
+    // is: the new file would replace it, or be written into it.
+    if (pathShape(path) == PathShape::NotAFile) {
+        return failed(error, notAFileReason(path));
+    }
     // The system would let root replace it; the player marked it read-only all the same.
     if (mayOnlyRead(path)) {
         return failed(error, readOnlyReason(path));
@@ -86,6 +92,9 @@ bool mayOnlyRead(const QString& path) {
 }
 
 bool removeFile(const QString& path, QString* error) {
+    if (pathShape(path) == PathShape::NotAFile) {
+        return failed(error, notAFileReason(path));
+    }
     if (mayOnlyRead(path)) {
         return failed(error, QStringLiteral("%1 is read-only").arg(path));
     }

@@ -134,7 +134,7 @@ void RDL::runDownloads() {
             // Read once, and no more than a history can hold: what is installed is exactly what
             // passed the check. One too large reads as nothing, which the check refuses.
             const LimitedRead read = readAtMost(received, kLargestResultsFile);
-            if (read.outcome == LimitedRead::Outcome::Unreadable) {
+            if (!read.read() && read.outcome != LimitedRead::Outcome::TooLarge) {
                 removeFile(received);
                 notSaved(read.error);
                 return;

@@ -174,8 +174,8 @@ TEST_F(EntryFiles, AStandingEntryThatCannotBeWrittenIsReported) {
     Form1& form = startGame(6, 49, 26);
     listDated(form, {kA});
     ASSERT_TRUE(QDir().mkpath(file("StandLotto.lot")));  // a folder in the way of the file
-    messages().expect("The standing entry could not be saved. " + file("StandLotto.lot") +
-                      " is not a file");
+    messages().expect("The standing entry could not be saved. The entry file \"" +
+                      file("StandLotto.lot") + "\" is not a file.");
     form.mnustandcreate_Click();
     EXPECT_TRUE(QFileInfo(file("StandLotto.lot")).isDir());
 }
@@ -397,8 +397,8 @@ TEST_F(DeleteEntries, AFileThatCannotBeChangedIsReportedAndTheListKept) {
     ASSERT_TRUE(QDir().mkpath(file("Lotto05Mar2012.lot")));
     select(form, {0});
     // Told before the question: nothing could come of a yes.
-    messages().expect("The entries could not be deleted. " + file("Lotto05Mar2012.lot") +
-                      " is not a file");
+    messages().expect("The entries could not be deleted. The entry file \"" +
+                      file("Lotto05Mar2012.lot") + "\" is not a file.");
     form.Command5_Click();
     EXPECT_EQ(form.List1->count(), 2);
     EXPECT_EQ(form.Text2->text(), QStringLiteral("2"));

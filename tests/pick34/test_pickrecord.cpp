@@ -170,11 +170,14 @@ TEST_F(PickImageFile, MissingFileReadsEmptyAndIsNotCreated) {
     EXPECT_FALSE(exists(QStringLiteral("none.lot")));
 }
 
-TEST_F(PickImageFile, AFolderCannotBeReadAsAFile) {
+TEST_F(PickImageFile, AFolderReadsAsNothingThatCannotBeUsed) {
     QDir(dataPath()).mkdir(QStringLiteral("Pick3Day05Mar2012.lot"));
-    QString error;
-    EXPECT_FALSE(PickImage::read(file(QStringLiteral("Pick3Day05Mar2012.lot")), &error));
-    EXPECT_FALSE(error.isEmpty());
+    const std::optional<PickImage> image =
+        PickImage::read(file(QStringLiteral("Pick3Day05Mar2012.lot")));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->unusable(), Unusable::NotAFile);
+    EXPECT_EQ(image->count(), 0);
+    EXPECT_TRUE(image->damaged(PickKind::Entries));
 }
 
 // Every writer of a Pick file, each kind of damage: refused with a message that names the file,

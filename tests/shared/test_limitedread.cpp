@@ -40,16 +40,67 @@ TEST_F(Limited, AFileWhoseSizeTellsLessIsReadNoFurtherThanTheLimit) {
     EXPECT_TRUE(read.bytes.isEmpty());
 }
 
-TEST_F(Limited, WhatIsNoRegularFileIsUnreadableWithoutWaitingOnIt) {
+TEST_F(Limited, WhatIsNoRegularFileIsToldApartWithoutWaitingOnIt) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(file("pipe")).constData(), 0600), 0);
     ASSERT_TRUE(QDir(dataPath()).mkdir(QStringLiteral("folder")));
-    for (const char* name : {"pipe", "folder", "missing"}) {
-        SCOPED_TRACE(name);
-        const LimitedRead read = readAtMost(file(QString::fromLatin1(name)), 100);
-        EXPECT_EQ(read.outcome, Outcome::Unreadable);
-        EXPECT_TRUE(read.error.contains(file(QString::fromLatin1(name))));
+    writeFile("real", "abc");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file("zero")));
+    ASSERT_TRUE(QFile::link(file("nowhere"), file("dangling")));
+    ASSERT_TRUE(QFile::link(file("real"), file("linked")));
+    struct Case {
+        const char* name;
+        Outcome outcome;
+        PathShape shape;
+    };
+    for (const Case& c : {Case{"pipe", Outcome::NotAFile, PathShape::NotAFile},
+                          Case{"folder", Outcome::NotAFile, PathShape::NotAFile},
+                          Case{"zero", Outcome::NotAFile, PathShape::NotAFile},
+                          Case{"dangling", Outcome::NotAFile, PathShape::NotAFile},
+                          Case{"missing", Outcome::Missing, PathShape::Missing},
+                          Case{"linked", Outcome::Read, PathShape::File}}) {
+        SCOPED_TRACE(c.name);
+        const QString path = file(QString::fromLatin1(c.name));
+        const LimitedRead read = readAtMost(path, 100);
+        EXPECT_EQ(read.outcome, c.outcome);
+        EXPECT_EQ(pathShape(path), c.shape);
+        QFile opened;
+        EXPECT_EQ(openAtMost(path, 100, opened, QIODevice::ReadWrite).outcome, c.outcome);
+        EXPECT_EQ(opened.isOpen(), c.outcome == Outcome::Read);
+        if (c.outcome != Outcome::Read) {
+            EXPECT_TRUE(read.error.contains(path));
+        }
     }
-    EXPECT_EQ(readAtMost(QStringLiteral("/dev/zero"), 100).outcome, Outcome::Unreadable);
+    EXPECT_EQ(readAtMost(file("linked"), 100).bytes, QByteArray("abc"));
+    EXPECT_EQ(notAFileKind(file("pipe")), QStringLiteral("a named pipe"));
+    EXPECT_EQ(notAFileKind(file("folder")), QStringLiteral("a folder"));
+    EXPECT_EQ(notAFileKind(file("zero")), QStringLiteral("a link to a device"));
+    EXPECT_EQ(notAFileKind(file("dangling")), QStringLiteral("a link that leads to no file"));
+}
+
+TEST_F(Limited, ANameIsCreatedOrEmptiedOnlyWhereNothingButAFileOfItsOwnHasIt) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file("pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(file("elsewhere"), file("dangling")));
+    writeFile("target", "kept");
+    ASSERT_TRUE(QFile::link(file("target"), file("linked")));
+    QFile f;
+    // A dangling link is never followed to make the file it names.
+    EXPECT_EQ(createEmpty(file("dangling"), f).outcome, Outcome::Missing);
+    EXPECT_FALSE(exists("elsewhere"));
+    EXPECT_EQ(createEmpty(file("new"), f).outcome, Outcome::Read);
+    EXPECT_TRUE(f.isOpen() && f.isWritable());
+    f.close();
+    EXPECT_EQ(readFile("new"), QByteArray());
+    for (const char* name : {"pipe", "dangling", "linked"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(openEmptied(file(QString::fromLatin1(name)), f).outcome, Outcome::NotAFile);
+    }
+    EXPECT_FALSE(exists("elsewhere"));
+    EXPECT_EQ(readFile("target"), QByteArray("kept"));
+    writeFile("received", "old bytes");
+    ASSERT_EQ(openEmptied(file("received"), f).outcome, Outcome::Read);
+    f.write("new");
+    f.close();
+    EXPECT_EQ(readFile("received"), QByteArray("new"));
 }
 
 }  // namespace

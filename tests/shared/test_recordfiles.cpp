@@ -268,8 +268,9 @@ TEST_F(RecordFiles, EveryWriteOntoADamagedFileIsRefusedAndTheFileKeptByteForByte
 TEST_F(RecordFiles, WhatCannotBeReadIsNeverWrittenOntoAndAMissingFileIsWritten) {
     ASSERT_TRUE(QDir(dataPath()).mkdir("folder.lot"));
     EXPECT_EQ(drawFileRefusal(file("folder.lot"), DrawKind::Entries),
-              file("folder.lot") + " is not a file");
-    EXPECT_FALSE(drawFileDamaged(file("folder.lot"), DrawKind::Entries));
+              "The entry file \"" + file("folder.lot") + "\" is not a file.");
+    // What is no file is named as damaged files are, and so marked in the file lists.
+    EXPECT_TRUE(drawFileDamaged(file("folder.lot"), DrawKind::Entries));
     EXPECT_TRUE(drawFileRefusal(file("missing.lot"), DrawKind::Entries).isEmpty());
     EXPECT_FALSE(exists("missing.lot")) << "looking at a file never makes it";
     EXPECT_TRUE(writeDrawFile(file("missing.lot"), entry(1, {1, 2, 3}), DrawKind::Entries));

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include <QDate>
-#include <QFile>
 
+#include "shared/limitedread.h"
 #include "shared/littleendian.h"
 #include "shared/recordfile.h"
 #include "shared/safefile.h"
@@ -68,17 +68,22 @@ PickRecord PickRecord::fromBytes(const QByteArray& bytes) {
 }
 
 std::optional<PickImage> PickImage::read(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.exists()) {
-        return PickImage();
+    LimitedRead read = readAtMost(path, kLargestPickFile);
+    switch (read.outcome) {
+        case LimitedRead::Outcome::Read:
+            return PickImage(std::move(read.bytes));
+        case LimitedRead::Outcome::Missing:
+            return PickImage();
+        case LimitedRead::Outcome::NotAFile:
+        case LimitedRead::Outcome::TooLarge:
+            return of(unusableOf(read.outcome));
+        case LimitedRead::Outcome::Unreadable:
+            break;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error != nullptr) {
-            *error = file.errorString();
-        }
-        return std::nullopt;
+    if (error != nullptr) {
+        *error = read.error;
     }
-    return PickImage(file.readAll());
+    return std::nullopt;
 }
 
 PickRecord PickImage::record(int r) const {
@@ -126,7 +131,8 @@ int PickImage::unreadable(PickKind kind) const {
 }
 
 bool PickImage::damaged(PickKind kind) const {
-    return recordsDamaged(bytes_.size(), PickRecord::kSize, storedCount()) || holdsJunk(kind);
+    return unusable_ != Unusable::No ||
+           recordsDamaged(bytes_.size(), PickRecord::kSize, storedCount()) || holdsJunk(kind);
 }
 
 bool pickFileDamaged(const QString& path, PickKind kind) {
@@ -138,8 +144,9 @@ QString pickFailure(const QString& failed, const QString& reason) {
     return (failed + u' ' + reason).trimmed();
 }
 
-QString pickDamageReason(const QString& path, PickKind kind) {
-    return recordFileDamaged(path, kind == PickKind::Results);
+QString pickDamageReason(const QString& path, PickKind kind, Unusable why) {
+    return why != Unusable::No ? recordFileUnusable(path, kind == PickKind::Results, why)
+                               : recordFileDamaged(path, kind == PickKind::Results);
 }
 
 std::optional<PickFile> PickFile::forChange(const QString& path, PickKind kind,
@@ -153,7 +160,7 @@ std::optional<PickFile> PickFile::forChange(const QString& path, PickKind kind,
     // Written back, a damaged file would lose what a backup could still restore: its count or
     // its records would be taken for what they are not.
     if (image->damaged(kind)) {
-        *message = pickFailure(failed, pickDamageReason(path, kind));
+        *message = pickFailure(failed, pickDamageReason(path, kind, image->unusable()));
         return std::nullopt;
     }
     return PickFile(path, failed, std::move(*image));
@@ -189,5 +196,8 @@ QString noteDamageOnce(DamageNamed& named, const QString& path, PickKind kind,
         return {};
     }
     // No server offers the Pick histories: only a backup can restore one.
-    return damagedFileNote(path, kind == PickKind::Results, image.unreadable(kind), false);
+    const bool history = kind == PickKind::Results;
+    return image.unusable() != Unusable::No
+               ? unusableFileNote(path, history, image.unusable(), false)
+               : damagedFileNote(path, history, image.unreadable(kind), false);
 }

@@ -9,6 +9,8 @@
 #include <QString>
 
 #include "shared/damagenotes.h"
+#include "shared/limitedread.h"
+#include "shared/recordfile.h"
 
 using PickDigits = std::array<qint16, 4>;  // digit1..digit4; digit4 is 0 in Pick 3 files
 
@@ -28,6 +30,10 @@ struct PickRecord {
     bool operator==(const PickRecord&) const = default;
 };
 
+// The largest Pick file: every reader walks at most kMaxRecordCount records, and no writer stores
+// more.
+inline constexpr qint64 kLargestPickFile = qint64{kMaxRecordCount} * PickRecord::kSize;
+
 // What a Pick file holds: draws, each on a calendar date, or entries, whose date most writers
 // leave at 0/0/0.
 enum class PickKind { Results, Entries };
@@ -40,9 +46,16 @@ bool pickRecordSound(const PickRecord& record, PickKind kind);
 class PickImage {
 public:
     explicit PickImage(QByteArray bytes = {}) : bytes_(std::move(bytes)) {}
+    // What a file that cannot be used at all reads as: no record, and damaged.
+    static PickImage of(Unusable why) {
+        PickImage image;
+        image.unusable_ = why;
+        return image;
+    }
 
-    // Reads the whole file without creating it: a missing file is an empty image. Nullopt, with
-    // the reason, when the file is there but cannot be read.
+    // Reads the whole file without creating it, never more than kLargestPickFile: a missing file
+    // is an empty image, and one that cannot be used at all is of(why). Nullopt, with the reason,
+    // when the file is there but cannot be read.
     static std::optional<PickImage> read(const QString& path, QString* error = nullptr);
 
     // Record r (from 1); records past the end read as zeros.
@@ -71,13 +84,17 @@ public:
     // kMaxRecordCount.
     int unreadable(PickKind kind) const;
     // Damaged as far as size and count tell (recordsDamaged) or by junk in a counted record: such
-    // a file is shown as far as it can be read (its sound records) but never written onto.
+    // a file is shown as far as it can be read (its sound records) but never written onto. So is
+    // one that cannot be used at all.
     bool damaged(PickKind kind) const;
+    // Whether the file was read as nothing because it cannot be used at all.
+    Unusable unusable() const { return unusable_; }
 
     const QByteArray& bytes() const { return bytes_; }
 
 private:
     QByteArray bytes_;
+    Unusable unusable_ = Unusable::No;
     // Per kind, worked out once: the damage rule and every reader of the image share one pass.
     mutable std::array<std::optional<int>, 2> soundCounts_{};
 };
@@ -87,8 +104,9 @@ bool pickFileDamaged(const QString& path, PickKind kind);
 
 // `failed`, then why: every refused or failed change of a Pick file says it so.
 QString pickFailure(const QString& failed, const QString& reason);
-// Why a change of a damaged Pick file is refused: which file it is.
-QString pickDamageReason(const QString& path, PickKind kind);
+// Why a change of a damaged Pick file is refused: which file it is, and why when it cannot be used
+// at all.
+QString pickDamageReason(const QString& path, PickKind kind, Unusable why = Unusable::No);
 
 // A Pick file read whole to be changed, then written back or removed. Every writer of a Pick file
 // reads it through forChange, which refuses a damaged file, so none can write onto one.

@@ -73,7 +73,8 @@ LoadResult loadResultsFile(const QString& folder, const QString& serverFile,
     // The player's file is checked like a download: one larger than any history is refused
     // without being read.
     const LimitedRead read = readAtMost(source, kLargestResultsFile);
-    if (read.outcome == LimitedRead::Outcome::Unreadable) {
+    if (read.outcome == LimitedRead::Outcome::Unreadable ||
+        read.outcome == LimitedRead::Outcome::NotAFile) {
         result.outcome = LoadOutcome::Unreadable;
         result.error = read.error;
         return result;
