@@ -3,14 +3,36 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString recordFileNamed(const QString& path, bool history) {
-    const QString what =
-        history ? QStringLiteral("The results history") : QStringLiteral("The entry file");
-    return QStringLiteral("%1 \"%2\"").arg(what, QDir::toNativeSeparators(path));
+QString fileNamed(const QString& noun, const QString& path) {
+    return QStringLiteral("The %1 \"%2\"").arg(noun, QDir::toNativeSeparators(path));
 }
 
-QString recordFileDamaged(const QString& path, bool history) {
-    return recordFileNamed(path, history) + QStringLiteral(" is damaged.");
+QString unusableReason(const QString& noun, const QString& path, Unusable why) {
+    if (why == Unusable::TooLarge) {
+        return fileNamed(noun, path) + QStringLiteral(" is larger than any %1 can be.").arg(noun);
+    }
+    return fileNamed(noun, path) + QStringLiteral(" is not a file.");
+}
+
+QString unusableNote(const QString& noun, const QString& path, Unusable why,
+                     const QString& restore) {
+    const QString kept = QStringLiteral(
+        "It is left as it is: nothing is read of it, and nothing is written onto it.");
+    if (why == Unusable::TooLarge) {
+        return QStringLiteral("%1 %2 %3").arg(unusableReason(noun, path, why), kept, restore);
+    }
+    // The advice follows "Once that is moved away,".
+    QString then = restore;
+    if (!then.isEmpty()) {
+        then[0] = then[0].toLower();
+    }
+    return QStringLiteral("%1 is not a file but %2. %3 Once that is moved away, %4")
+        .arg(fileNamed(noun, path), notAFileKind(path), kept, then)
+        .trimmed();
+}
+
+QString backupRestores() {
+    return QStringLiteral("A backup of the file can restore it.");
 }
 
 namespace {
@@ -24,30 +46,25 @@ QString restoreAdvice(bool history, bool downloadable) {
                ? QStringLiteral(
                      "A backup of the file, or Download Results (File > Update Results), can "
                      "restore it.")
-               : QStringLiteral("A backup of the file can restore it.");
+               : backupRestores();
 }
 
 }  // namespace
 
+QString recordFileNamed(const QString& path, bool history) {
+    return fileNamed(kindOf(history), path);
+}
+
+QString recordFileDamaged(const QString& path, bool history) {
+    return recordFileNamed(path, history) + QStringLiteral(" is damaged.");
+}
+
 QString recordFileUnusable(const QString& path, bool history, Unusable why) {
-    if (why == Unusable::TooLarge) {
-        return recordFileNamed(path, history) +
-               QStringLiteral(" is larger than any %1 can be.").arg(kindOf(history));
-    }
-    return recordFileNamed(path, history) + QStringLiteral(" is not a file.");
+    return unusableReason(kindOf(history), path, why);
 }
 
 QString unusableFileNote(const QString& path, bool history, Unusable why, bool downloadable) {
-    const QString kept = QStringLiteral(
-        "It is left as it is: nothing is read of it, and nothing is written onto it.");
-    if (why == Unusable::TooLarge) {
-        return QStringLiteral("%1 is larger than any %2 can be. %3 %4")
-            .arg(recordFileNamed(path, history), kindOf(history), kept,
-                 restoreAdvice(history, downloadable));
-    }
-    return QStringLiteral("%1 is not a file but %2. %3 Once that is moved away, %4")
-        .arg(recordFileNamed(path, history), notAFileKind(path), kept,
-             restoreAdvice(history, downloadable).replace(0, 1, u'a'));
+    return unusableNote(kindOf(history), path, why, restoreAdvice(history, downloadable));
 }
 
 QString changedSinceListed(const QString& path) {
@@ -80,4 +97,12 @@ bool DamageNamed::nameNow(const QString& path, const QByteArray& bytes, bool dam
     }
     named_.insert(path, stamp);
     return true;
+}
+
+QString noteUnusableOnce(DamageNamed& named, const QString& noun, const QString& path, Unusable why,
+                         const QString& restore) {
+    if (!named.nameNow(path, {}, why != Unusable::No)) {
+        return {};
+    }
+    return unusableNote(noun, path, why, restore);
 }

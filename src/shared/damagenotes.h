@@ -11,6 +11,19 @@
 
 #include "shared/limitedread.h"
 
+// Any file of the folder as the player is told of it: `The NOUN "PATH"` (a "game file", a
+// "playslip layout", ...).
+QString fileNamed(const QString& noun, const QString& path);
+// `The NOUN "PATH" is not a file.` or `... is larger than any NOUN can be.`: why a change of a
+// file that cannot be used at all is refused.
+QString unusableReason(const QString& noun, const QString& path, Unusable why);
+// The box that names such a file, once: what stands in its place or that it is too large, that it
+// is left as it is, nothing read of it nor written onto it, and `restore`, what can restore it.
+QString unusableNote(const QString& noun, const QString& path, Unusable why,
+                     const QString& restore);
+// "A backup of the file can restore it."
+QString backupRestores();
+
 // `The results history "PATH"` or `The entry file "PATH"`.
 QString recordFileNamed(const QString& path, bool history);
 // `... is damaged.`: the reason a change of the file is refused.
@@ -46,3 +59,8 @@ public:
 private:
     QHash<QString, std::pair<qint64, std::size_t>> named_;
 };
+
+// The box (unusableNote) for a file of `noun` found unusable for `why`, once while it stays as it
+// is (DamageNamed); empty when it can be used (Unusable::No, which forgets it) or was named.
+QString noteUnusableOnce(DamageNamed& named, const QString& noun, const QString& path, Unusable why,
+                         const QString& restore);
