@@ -46,7 +46,16 @@ GameRecord GameRecord::fromBytes(const QByteArray& bytes) {
     return r;
 }
 
-GameRecord readGameRecord(const QString& path) {
+GameRecord readGameRecord(const QString& path, Unusable* why) {
     RecordFile file(path, GameRecord::kSize);
-    return GameRecord::fromBytes(file.read(1));
+    Unusable found = Unusable::No;
+    if (pathShape(path) == PathShape::NotAFile) {
+        found = Unusable::NotAFile;
+    } else if (file.byteSize() > GameRecord::kSize) {
+        found = Unusable::TooLarge;
+    }
+    if (why != nullptr) {
+        *why = found;
+    }
+    return found == Unusable::No ? GameRecord::fromBytes(file.read(1)) : GameRecord{};
 }

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "shared/limitedread.h"
+
 struct GameRecord {
     static constexpr int kSize = 88;
 
@@ -28,4 +30,6 @@ struct GameRecord {
 };
 
 // Reads record 1 of a slot file; a missing or short file reads as zeros (and is left behind).
-GameRecord readGameRecord(const QString& path);
+// What cannot be used at all (no file, or larger than the one record) reads as zeros too, and
+// *why, when given, says so.
+GameRecord readGameRecord(const QString& path, Unusable* why = nullptr);
