@@ -199,6 +199,8 @@ private:
     // runs and the file is unchanged; the box waits until the window is on the screen.
     void noteDamagedHistory();
     void noteDamage(const QString& path, const DrawImage& image, DrawKind kind);
+    // Names, once, a file of the folder that cannot be used at all (a game slot, print.dat).
+    void noteUnusable(const QString& noun, const QString& path, Unusable why);
     // Refuses an action on a damaged file before the player is asked anything: the message is
     // `failure` and the reason. True when refused.
     bool refusedAsDamaged(const QString& path, DrawKind kind, const QString& failure);

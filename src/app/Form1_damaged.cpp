@@ -31,6 +31,13 @@ void Form1::noteDamage(const QString& path, const DrawImage& image, DrawKind kin
                   : damagedFileNote(path, history, image.unreadable(kind), downloadable));
 }
 
+void Form1::noteUnusable(const QString& noun, const QString& path, Unusable why) {
+    if (const QString note = noteUnusableOnce(m1().damagenamed, noun, path, why, backupRestores());
+        !note.isEmpty()) {
+        addNotice(note);
+    }
+}
+
 bool Form1::relistedAsMended() {
     if (listedrecords.leftOut().empty()) {
         return false;

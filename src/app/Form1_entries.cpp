@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QItemSelection>
 
@@ -13,6 +12,7 @@
 #include "platform/messagebox.h"
 #include "shared/drawrecord.h"
 #include "shared/gamefiles.h"
+#include "shared/limitedread.h"
 #include "shared/module1.h"
 #include "shared/numbertext.h"
 #include "shared/safefile.h"
@@ -36,10 +36,12 @@ EntryFileKind shownKind() {
     return entryFileKind(m1().selectionfile, m1().gamename);
 }
 
-// Whether the file is there and can be read; opening it read-only never creates it.
+// Whether the file is there to be listed: it can be read, or it cannot be used at all, which its
+// listing then names. Looking never creates it nor waits on it.
 bool canOpen(const QString& path) {
-    QFile file(path);
-    return file.exists() && file.open(QIODevice::ReadOnly);
+    QFile file;
+    const LimitedRead::Outcome opened = openAtMost(path, kLargestDrawFile, file).outcome;
+    return opened != LimitedRead::Outcome::Missing && opened != LimitedRead::Outcome::Unreadable;
 }
 
 // Takes out the lines of these record numbers (ascending, from 1), a run of neighbours at a
@@ -160,15 +162,13 @@ void Form1::mnustandcreate_Click() {
                MsgButtons::YesNo, platform::MsgDefault::No) == MsgAnswer::No) {
         return;
     }
-    QFile source(m1().selectionfile);
-    if (!source.open(QIODevice::ReadOnly)) {
-        msgBox(notSaved + u' ' + source.errorString());
+    const LimitedRead source = readAtMost(m1().selectionfile, kLargestDrawFile);
+    if (!source.read()) {
+        msgBox(notSaved + u' ' + source.error);
         return;
     }
-    const QByteArray bytes = source.readAll();
-    source.close();
     QString error;
-    if (!writeDrawFile(target, bytes, DrawKind::Entries, &error)) {
+    if (!writeDrawFile(target, source.bytes, DrawKind::Entries, &error)) {
         msgBox((notSaved + u' ' + error).trimmed());
         return;
     }
@@ -276,13 +276,12 @@ void Form1::Command5_Click() {
     clearwinninglines();
     Text3->setText(QStringLiteral("0"));
 
-    QFile file(m1().selectionfile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        msgBox(notChanged(file.errorString()));
+    LimitedRead file = readAtMost(m1().selectionfile, kLargestDrawFile);
+    if (!file.read()) {
+        msgBox(notChanged(file.error));
         return;
     }
-    DrawImage records(file.readAll());
-    file.close();
+    DrawImage records(std::move(file.bytes));
 
     // Worked out in memory and written once, so an interrupted delete never leaves a half-moved
     // file. Lines past the file's count have nothing to delete and stay.

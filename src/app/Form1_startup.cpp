@@ -53,7 +53,10 @@ void Form1::Form_Load() {
     for (QLabel* ball : Image2) {
         ball->hide();
     }
-    m1().printeravailable = loadprinter();
+    Unusable printerFile = Unusable::No;
+    m1().printeravailable = loadprinter(&printerFile);
+    noteUnusable(QStringLiteral("printer choice file"), dataFile(m1().datapath, kPrinterFileName),
+                 printerFile);
     if (!m1().printeravailable) {
         Command9->setEnabled(false);
         Command10->setEnabled(false);
@@ -67,7 +70,10 @@ void Form1::Form_Load() {
     const auto names = nameItems();
     for (int n = 1; n <= 5; ++n) {
         m1().gamefile = slotFileName(n).leftJustified(12);
-        const GameRecord slot = readGameRecord(dataFile(m1().datapath, slotFileName(n)));
+        const QString path = dataFile(m1().datapath, slotFileName(n));
+        Unusable why = Unusable::No;
+        const GameRecord slot = readGameRecord(path, &why);
+        noteUnusable(QStringLiteral("game file"), path, why);
         if (slotNamesAGame(slot)) {
             opts[n - 1]->setText(trimBlanks(slot.name));
             platform::setDataCaption(names[n - 1], trimBlanks(slot.name));

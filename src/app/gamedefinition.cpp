@@ -7,8 +7,10 @@
 #include "app/wheelmenu.h"
 #include "platform/messagebox.h"
 #include "shared/ansitext.h"
+#include "shared/damagenotes.h"
 #include "shared/gamefiles.h"
 #include "shared/gameload.h"
+#include "shared/limitedread.h"
 #include "shared/numbertext.h"
 #include "shared/safefile.h"
 #include "shared/textforms.h"
@@ -230,17 +232,12 @@ QString GameDefinition::path() const {
 }
 
 bool GameDefinition::write(const GameRecord& record) {
-    // Only record 1 is ours: anything stored behind it stays.
-    QByteArray bytes;
-    if (QFile f(path()); f.open(QIODevice::ReadOnly)) {
-        bytes = f.readAll();
-    }
-    if (bytes.size() < GameRecord::kSize) {
-        bytes.append(QByteArray(GameRecord::kSize - bytes.size(), '\0'));
-    }
-    bytes.replace(0, GameRecord::kSize, record.toBytes());
     QString error;
-    if (writeWholeFile(path(), bytes, &error)) {
+    // What is no file, or more than a slot file holds, is left as it is.
+    const LimitedRead old = readAtMost(path(), GameRecord::kSize);
+    if (const Unusable why = unusableOf(old.outcome); why != Unusable::No) {
+        error = unusableReason(QStringLiteral("game file"), path(), why);
+    } else if (writeWholeFile(path(), record.toBytes(), &error)) {
         return true;
     }
     // The system's reason last, as every refused write of the player's files gives it.

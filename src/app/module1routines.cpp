@@ -52,10 +52,16 @@ void setprinterfont() {
     }
 }
 
-bool loadprinter() {
-    const QString saved = [] {
-        RecordFile file(dataFile(m1().datapath, kPrinterFileName), 255);
-        return trimBlanks(fromAnsi(file.read(1)));
+bool loadprinter(Unusable* printerFile) {
+    const QString saved = [printerFile] {
+        constexpr int kRecord = 255;
+        const QString path = dataFile(m1().datapath, kPrinterFileName);
+        const RecordFile opened(path, kRecord);  // leaves a missing print.dat behind empty
+        const LimitedRead read = readAtMost(path, kRecord);
+        if (printerFile != nullptr) {
+            *printerFile = unusableOf(read.outcome);
+        }
+        return trimBlanks(fromAnsi(read.bytes));
     }();
     try {
         bool any = false;

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "shared/limitedread.h"
+
 class Form1;
 class QListWidget;
 namespace platform {
@@ -31,8 +33,9 @@ void setwheelmenus(Form1& form, qint16 balls);
 // The current printer's font becomes Courier New 10; errors are ignored.
 void setprinterfont();
 // Selects the printer named in print.dat, else the last one listed; false (after telling the
-// player) when there is none.
-bool loadprinter();
+// player) when there is none. A print.dat that cannot be used at all names no printer, and
+// *printerFile, when given, says why.
+bool loadprinter(Unusable* printerFile = nullptr);
 
 // Sets dateorder from the system's short date of 31 December 3299; the picker keeps that date
 // as its maximum.

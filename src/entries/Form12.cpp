@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
@@ -15,6 +14,7 @@
 #include "platform/messagebox.h"
 #include "platform/printer.h"
 #include "shared/gamefiles.h"
+#include "shared/limitedread.h"
 #include "shared/module1.h"
 #include "shared/numbertext.h"
 #include "shared/safefile.h"
@@ -178,9 +178,9 @@ int Form12::threshold() const {
 bool Form12::setupfile() {
     tempfile = dataFile(m1().datapath, kTempName);
     QByteArray bytes;
-    QFile entries(m1().selectionfile);
-    if (!m1().selectionfile.isEmpty() && entries.open(QIODevice::ReadOnly)) {
-        bytes = entries.readAll();
+    if (!m1().selectionfile.isEmpty()) {
+        // What cannot be used at all is no entries to filter; Remove refuses to write onto it.
+        bytes = readAtMost(m1().selectionfile, kLargestDrawFile).bytes;
     }
     QString error;
     if (!writeWholeFile(tempfile, bytes, &error)) {

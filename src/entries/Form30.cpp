@@ -193,9 +193,11 @@ ImportCode Form30::validate() {
     if (QFileInfo(target).absoluteDir() != QDir(m1().datapath)) {
         return ImportCode::TargetOutside;
     }
-    if (QFileInfo::exists(target)) {
-        QFile existing(target);
-        if (!existing.open(QIODevice::ReadOnly)) {
+    if (pathShape(target) != PathShape::Missing) {
+        QFile existing;
+        // What is no entry file, or more than one, is named by the refusal below.
+        if (openAtMost(target, kLargestDrawFile, existing).outcome ==
+            LimitedRead::Outcome::Unreadable) {
             return ImportCode::TargetUnreadable;
         }
         // Even a damaged file that counts no entries is never written over.

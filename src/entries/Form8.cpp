@@ -1,14 +1,16 @@
 #include "entries/Form8.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 
 #include "entries/logic/entrylisting.h"
+#include "pick34/logic/pickrecord.h"
 #include "platform/messagebox.h"
+#include "shared/damagenotes.h"
 #include "shared/drawrecord.h"
 #include "shared/gamefiles.h"
+#include "shared/limitedread.h"
 #include "shared/module1.h"
 #include "shared/safefile.h"
 
@@ -32,9 +34,6 @@ bool sameFile(const QString& a, const QString& b) {
     }
     return fa.absoluteFilePath() == fb.absoluteFilePath();
 }
-
-// More than any listing shows: the records a count can reach.
-constexpr qint64 kMostBytes = qint64{kMaxRecordCount} * DrawRecord::kSize;
 
 }  // namespace
 
@@ -96,14 +95,23 @@ void Form8::viewandcreate() {
         msgBox(QStringLiteral("You have not selected a file"));
         return;
     }
-    QFile file(dataFile(m1().datapath, name));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QString path = dataFile(m1().datapath, name);
+    const LimitedRead read =
+        readAtMost(path, isPickFileName(name) ? kLargestPickFile : kLargestDrawFile);
+    List2->clear();
+    if (const Unusable why = unusableOf(read.outcome); why != Unusable::No) {
+        const QString note = noteUnusableOnce(m1().damagenamed, QStringLiteral("entry file"), path,
+                                              why, backupRestores());
+        if (!note.isEmpty()) {
+            msgBox(note);
+        }
+        return;
+    }
+    if (!read.read()) {
         msgBox(QStringLiteral("The file %1 cannot be read.").arg(name));
         return;
     }
-    const QByteArray bytes = file.read(kMostBytes);
-    List2->clear();
-    List2->addItems(entryFileLines(name, bytes));
+    List2->addItems(entryFileLines(name, read.bytes));
 }
 
 void Form8::Command3_Click() {

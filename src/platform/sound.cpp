@@ -13,12 +13,19 @@ void setSoundHandler(std::function<void(const QString&)> h) {
     handler = std::move(h);
 }
 
+bool playableSoundFile(const QString& path) {
+    // The effect reads the whole file on a thread of its own: a pipe would hold it for ever and
+    // a device or a huge file would fill the memory.
+    const QFileInfo info(path);
+    return info.isFile() && info.size() <= kLargestSoundFile;
+}
+
 void playSound(const QString& path) {
     if (handler) {
         handler(path);
         return;
     }
-    if (!QFileInfo::exists(path)) {
+    if (!playableSoundFile(path)) {
         return;
     }
     static QSoundEffect* effect = nullptr;  // lives for the run; one fanfare at a time

@@ -1,7 +1,5 @@
 // One run of Download Results: each checked game fetched, checked and put in place, or the
 // game's history left exactly as it was.
-#include <QFile>
-
 #include "app/module1routines.h"
 #include "platform/events.h"
 #include "platform/messagebox.h"
@@ -28,11 +26,10 @@ const QString kFailedOrCancelled =
 const QString kFailedSome =
     QStringLiteral("Download Failed. Some results may not have been updated.");
 
-// Whole file, or empty when it is missing or unreadable. Unlike the record readers it never
-// leaves a missing history behind as an empty file.
+// Whole file, or empty when it is missing, unreadable or cannot be used at all. Unlike the
+// record readers it never leaves a missing history behind as an empty file.
 QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return readAtMost(path, kLargestDrawFile).bytes;
 }
 
 QString inDataFolder(const QString& name) {

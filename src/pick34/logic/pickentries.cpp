@@ -1,6 +1,5 @@
 #include "pick34/logic/pickentries.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "pick34/logic/pickfiles.h"
@@ -94,19 +93,20 @@ QString deleteSelectedEntries(const QString& path, const std::vector<bool>& sele
 
 QString copyEntryFile(const QString& source, const QString& target) {
     const QString failed = QStringLiteral("The entries could not be copied.");
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return pickFailure(failed, file.errorString());
+    QString error;
+    // A missing source is no empty one to copy.
+    if (pathShape(source) == PathShape::Missing) {
+        return pickFailure(failed, QStringLiteral("%1 does not exist.").arg(source));
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return pickFailure(failed, file.errorString());
+    const std::optional<PickImage> read = PickImage::read(source, &error);
+    if (!read) {
+        return pickFailure(failed, error);
     }
-    file.close();
     // A copy of a damaged file would be one more file to restore.
-    if (PickImage(bytes).damaged(PickKind::Entries)) {
-        return pickFailure(failed, pickDamageReason(source, PickKind::Entries));
+    if (read->damaged(PickKind::Entries)) {
+        return pickFailure(failed, pickDamageReason(source, PickKind::Entries, read->unusable()));
     }
+    const QByteArray& bytes = read->bytes();
     QString message;
     std::optional<PickFile> copy = PickFile::forChange(target, PickKind::Entries, failed, &message);
     if (!copy) {

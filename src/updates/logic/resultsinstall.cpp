@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include <QFile>
 #include <QFileInfo>
 
+#include "shared/damagenotes.h"
+#include "shared/drawrecord.h"
 #include "shared/gamefiles.h"
 #include "shared/limitedread.h"
 #include "shared/safefile.h"
@@ -36,16 +37,24 @@ bool replaceHistory(const QString& historyPath, const QByteArray& bytes, const Q
     if (mayOnlyRead(historyPath)) {
         return failed(error, QStringLiteral("%1 is read-only").arg(historyPath));
     }
-    QFile history(historyPath);
-    if (history.exists()) {
-        if (!history.open(QIODevice::ReadOnly)) {
-            return failed(error, history.errorString());
-        }
-        const QByteArray old = history.readAll();
-        history.close();
-        if (!writeWholeFile(backupPath, old, error)) {
-            return false;
-        }
+    const LimitedRead old = readAtMost(historyPath, kLargestDrawFile);
+    switch (old.outcome) {
+        case LimitedRead::Outcome::Read:
+            if (!writeWholeFile(backupPath, old.bytes, error)) {
+                return false;
+            }
+            break;
+        case LimitedRead::Outcome::Missing:
+            break;
+        case LimitedRead::Outcome::NotAFile:
+            // What stands in the history's place stays as it is.
+            return failed(error, recordFileUnusable(historyPath, true, Unusable::NotAFile));
+        case LimitedRead::Outcome::TooLarge:
+            // No history is that large: nothing of it is worth a copy, and the replacement is
+            // written whole before it takes the name, so the old file stays should it fail.
+            break;
+        case LimitedRead::Outcome::Unreadable:
+            return failed(error, old.error);
     }
     if (!writeWholeFile(historyPath, bytes, error)) {
         // The history is as it was, so its copy is not needed.
