@@ -30,75 +30,12 @@
 #include "shared/module1.h"
 #include "support/kestrovatest.h"
 #include "support/waits.h"
+#include "windowcases_helpers.h"
 
 namespace wn = windownames;
 using platform::Windows;
 
 namespace {
-
-struct WindowCase {
-    const QString& name;
-    // The windows open before it, each disabled as it opens the next; the last one is handed
-    // back to.
-    std::vector<QString> openers;
-    // The control of the last opener that opens it; none for a menu item, which leaves the
-    // focus where it was.
-    const char* openedBy = nullptr;
-    bool openerStaysEnabled = false;  // it does not disable itself for this window
-};
-
-void PrintTo(const WindowCase& c, std::ostream* os) {
-    *os << c.name.toStdString();
-}
-
-const WindowCase kWindows[] = {
-    {wn::Form2, {wn::Form1}, "Command1"},
-    {wn::Form3, {wn::Form1}, "Image1"},
-    {wn::Form14, {wn::Form1}},
-    {wn::editEntry, {wn::Form1}, "Command6"},
-    {wn::frmAbout, {wn::Form1}, nullptr, true},
-    {wn::Form4, {wn::Form1}, "Image3"},
-    {wn::Form5, {wn::Form1}, "Command4"},
-    {wn::Form6, {wn::Form1}, "Command12"},
-    {wn::Form8, {wn::Form1}},
-    {wn::Form12, {wn::Form1}},
-    {wn::Form26, {wn::Form1, wn::Form4}, "Command4"},
-    {wn::Form30, {wn::Form1}},
-    {wn::LinkProcess, {wn::Form1}, nullptr, true},
-    {wn::wheel4, {wn::Form1}},
-    {wn::Wheel5, {wn::Form1}},
-    {wn::wheel6, {wn::Form1}},
-    {wn::wheel7, {wn::Form1}},
-    {wn::Pick3, {wn::Form1}},
-    {wn::p34history, {wn::Form1, wn::Pick3}, nullptr, true},
-    {wn::AddEntriesP34, {wn::Form1, wn::Pick3}, "Command4"},
-    {wn::Deletepick34, {wn::Form1, wn::Pick3}},
-    {wn::p34stats, {wn::Form1, wn::Pick3}, nullptr, true},
-    {wn::PrintManager, {wn::Form1}},
-    {wn::configure, {wn::Form1, wn::PrintManager}},
-    {wn::adjust, {wn::Form1, wn::PrintManager, wn::configure}},
-    {wn::Form11, {wn::Form1}},
-    {wn::RDL, {wn::Form1}},
-    {wn::Form10, {wn::Form1}},
-};
-
-GameRecord lotto() {
-    GameRecord g;
-    g.name = QStringLiteral("Lotto").leftJustified(12);
-    g.ballsdrawn = 6;
-    g.mainpool = 49;
-    g.bonusfrommain = 2;
-    g.mainperentry = 6;
-    for (int k = 1; k <= 15; ++k) {
-        g.prizelevels[k] = 1;
-    }
-    for (int k = 1; k <= 7; ++k) {
-        g.drawdays[k] = static_cast<qint16>(k);
-    }
-    g.extraballid = QStringLiteral("PB");
-    g.extraballname = QString(10, u' ');
-    return g;
-}
 
 // Tab passes over a box that is only read (a count, a total).
 void expectNoReadOnlyTabStops(const QWidget& window) {
@@ -386,7 +323,7 @@ TEST_P(EveryWindow, MenusHaveAltLettersAndTheBarTakesAltAndF10) {
     expectMenuBarsByKeyboard(*w);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, ::testing::ValuesIn(kWindows),
+INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, ::testing::ValuesIn(everyWindowCase()),
                          [](const auto& info) { return info.param.name.toStdString(); });
 
 TEST_F(EveryWindow, EscapeLeavesTheMainWindowOpen) {
