@@ -196,6 +196,10 @@ bool DrawFile::write(int recordNo, const DrawRecord& record) {
 }
 
 qint16 DrawFile::count() {
+    // Nothing of a file larger than any of its kind is shown, its count neither.
+    if (file_.byteSize() > kLargestDrawFile) {
+        return 0;
+    }
     return narrowCount(read(1).count, file_.recordsHeld());
 }
 

@@ -75,7 +75,7 @@ public:
     // Why the last write or append did not happen: the file is damaged, or the system's reason.
     QString error() const { return error_; }
     // The count of record 1 as readers walk it: 0..32767 and never more records than the file
-    // holds.
+    // holds; 0 for a file larger than kLargestDrawFile, which is shown as nothing.
     qint16 count();
     // Stores a new count in record 1, keeping the rest of that record.
     bool setCount(qint32 count);

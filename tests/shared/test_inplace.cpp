@@ -65,6 +65,12 @@ TEST_P(RecordFileInPlace, IsReadAsNothingNamedAndNeverWrittenOnto) {
     const bool history = kind == DrawKind::Results;
     const QString path = file(history ? QStringLiteral("Lotto.rtl") : QStringLiteral("x.lot"));
     putInPlace(path, what, kLargestDrawFile);
+    if (what == InPlace::OneByteTooLarge) {
+        // Even with a count in its first record, nothing of it is counted.
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_EQ(f.write(entry(5, {1, 2, 3})), DrawRecord::kSize);
+    }
     const QString before = thingAt(path);
     const QString reason = recordFileUnusable(path, history, unusableFor(what));
     {

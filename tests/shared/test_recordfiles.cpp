@@ -79,7 +79,7 @@ TEST_F(RecordFiles, CountsAreWalkedWithinSixteenBits) {
     EXPECT_EQ(narrowCount(32768), 32767);
     EXPECT_EQ(narrowCount(100000), 32767);
     EXPECT_EQ(narrowCount(-5), 0);
-    writeFile("big.lot", entry(65536 + 3, {1}) + QByteArray(32767 * 28, '\0'));
+    writeFile("big.lot", entry(65536 + 3, {1}) + QByteArray(32766 * 28, '\0'));
     EXPECT_EQ(drawFileCount(file("big.lot")), 32767) << "never wraps to a small count";
 }
 
