@@ -188,7 +188,10 @@ void WheelForm::Form_Load() {
     Option_Click(1);
     m1().resultsfile = dataFile(m.datapath, m.wheelresultsfile);
     Unusable why = Unusable::No;
-    const std::vector<qint16> ranked = wheels::rankResultsFile(m.resultsfile, k(), &why);
+    // No game's history named: the data folder itself is none.
+    const std::vector<qint16> ranked = m.wheelresultsfile.isEmpty()
+                                           ? std::vector<qint16>()
+                                           : wheels::rankResultsFile(m.resultsfile, k(), &why);
     noteUnusableHistory(m.resultsfile, why);
     if (ranked.size() < static_cast<std::size_t>(wheels::kBoxes)) {
         platform::randomize(static_cast<quint32>(platform::now().time().msecsSinceStartOfDay()));
