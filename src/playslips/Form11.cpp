@@ -10,9 +10,9 @@
 #include "platform/windows.h"
 #include "playslips/configure.h"
 #include "playslips/logic/printerchoice.h"
+#include "playslips/slipnotice.h"
 #include "shared/gamefiles.h"
 #include "shared/module1.h"
-#include "shared/safefile.h"
 
 using platform::named;
 using platform::Windows;
@@ -37,7 +37,10 @@ Form11::Form11(QWidget* parent) : platform::Form(kName, parent) {
 }
 
 void Form11::Form_Load() {
-    const QString remembered = readPrinterChoice(dataFile(m1().datapath, kPrinterFileName));
+    const QString path = dataFile(m1().datapath, kPrinterFileName);
+    Unusable why = Unusable::No;
+    const QString remembered = readPrinterChoice(path, &why);
+    noteUnusableSlipFile(*this, printerChoiceFile(), path, why);
     try {
         const QStringList names = platform::printers().deviceNames();
         if (names.isEmpty()) {
@@ -62,8 +65,7 @@ void Form11::choose(const QString& deviceName) {
         return;  // the printer in use stays as it was
     }
     QString error;
-    if (!writeWholeFile(dataFile(m1().datapath, kPrinterFileName), printerRecord(deviceName),
-                        &error)) {
+    if (!writePrinterChoice(dataFile(m1().datapath, kPrinterFileName), deviceName, &error)) {
         // The printer serves this run all the same; only the next start will not find it.
         platform::msgBox(
             QStringLiteral("The printer choice could not be saved for the next start. ") + error);

@@ -1,6 +1,5 @@
 #include "playslips/PrintManager.h"
 
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -9,6 +8,8 @@
 #include "platform/messagebox.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
+#include "playslips/slipnotice.h"
+#include "shared/limitedread.h"
 #include "shared/module1.h"
 #include "shared/safefile.h"
 
@@ -126,10 +127,12 @@ void PrintManager::Form_Load() {
     QString error;
     // A game's first opening leaves its (empty) adjustments file behind, as every later one
     // finds it.
-    if (!QFile::exists(path) && !writeWholeFile(path, {}, &error)) {
+    if (pathShape(path) == PathShape::Missing && !writeWholeFile(path, {}, &error)) {
         msgBox(QStringLiteral("The adjustments file of this game could not be created. ") + error);
     }
-    adjustment_ = readAdjustments(path);
+    Unusable why = Unusable::No;
+    adjustment_ = readAdjustments(path, &why);
+    noteUnusableSlipFile(*this, adjustmentsFile(), path, why);
     const AdjustBoxes shown = adjustmentBoxes(adjustment_);
     Text1->setText(shown.up);
     Text2->setText(shown.down);
@@ -149,7 +152,7 @@ void PrintManager::Command5_Click() {
         return;
     }
     QString error;
-    if (!writeWholeFile(adjustPath(), adjustRecord(typed.mm), &error)) {
+    if (!writeAdjustments(adjustPath(), typed.mm, &error)) {
         msgBox(QStringLiteral("The adjustments were not saved. ") + error);
         return;
     }
@@ -162,7 +165,9 @@ bool PrintManager::chooseAdjustment() {
     AdjustTwips twips;
     if (Option2->isChecked()) {
         // As saved at this moment, whatever the boxes show.
-        adjustment_ = readAdjustments(adjustPath());
+        Unusable why = Unusable::No;
+        adjustment_ = readAdjustments(adjustPath(), &why);
+        noteUnusableSlipFile(*this, adjustmentsFile(), adjustPath(), why);
         twips = toTwips(adjustment_);
     } else if (Option1->isChecked()) {
         const TypedAdjustment typed = typedAdjustment(boxes());

@@ -5,9 +5,9 @@
 #include "platform/webservers.h"
 #include "playslips/PrintManager.h"
 #include "playslips/logic/playslipconfig.h"
+#include "playslips/logic/slipfile.h"
 #include "shared/gamefiles.h"
 #include "shared/module1.h"
-#include "shared/safefile.h"
 
 using platform::MsgAnswer;
 using platform::msgBox;
@@ -100,6 +100,13 @@ void PrintManager::Command6_Click() {
         msgBox(failed);
         return;
     }
+    // Nothing is fetched for a place that could not take it.
+    const QString path = dataFile(m1().datapath, name);
+    if (const Unusable why = unusableSlipFile(playslipLayoutFile(), path); why != Unusable::No) {
+        msgBox(failed + QStringLiteral(". ") +
+               unusableReason(playslipLayoutFile().noun, path, why));
+        return;
+    }
     Inet1->setRequestTimeout(requestTimeout);
     Inet1->setLimits({kMaxDownload, requestLimit});
     const QByteArray bytes = Inet1->openUrlBytes(playslipsAddress(listed));
@@ -114,7 +121,7 @@ void PrintManager::Command6_Click() {
     // The record alone: what follows it on the server is no part of the settings.
     const QByteArray record = bytes.left(PlayslipConfig::kSize);
     QString error;
-    if (!writeWholeFile(dataFile(m1().datapath, name), record, &error)) {
+    if (!writeSlipFile(playslipLayoutFile(), path, record, &error)) {
         msgBox((failed + QStringLiteral(". ") + error).trimmed());
         return;
     }

@@ -5,6 +5,7 @@
 #include "platform/windows.h"
 #include "playslips/PrintManager.h"
 #include "playslips/logic/slipprint.h"
+#include "playslips/slipnotice.h"
 #include "shared/drawrecord.h"
 #include "shared/module1.h"
 #include "shared/soundrecords.h"
@@ -49,7 +50,9 @@ void PrintManager::Command2_Click() {
     }
     m.configgamename = m.gamename;
     const DrawImage entries = readSoundRecords(m.selectionfile, DrawKind::Entries);
-    const ConfigRead read = readPlayslipConfig(playslipPath(m.datapath, m.configgamename));
+    const QString layout = playslipPath(m.datapath, m.configgamename);
+    const ConfigRead read = readPlayslipConfig(layout);
+    noteUnusableSlipFile(*this, playslipLayoutFile(), layout, read.unusable);
     if (!read.config) {
         msgBox(read.error);
         return;
@@ -66,7 +69,9 @@ void PrintManager::Command2_Click() {
 }
 
 void PrintManager::printallmarks(const QString& game) {
-    const ConfigRead read = readPlayslipConfig(playslipPath(m1().datapath, game));
+    const QString path = playslipPath(m1().datapath, game);
+    const ConfigRead read = readPlayslipConfig(path);
+    noteUnusableSlipFile(*this, playslipLayoutFile(), path, read.unusable);
     if (!read.config) {
         msgBox(read.error);
         return;

@@ -127,6 +127,8 @@ private:
     void selectBoard(int k);
     void selectBallSet(BallSet set);
     QString settingsPath() const;
+    // The game's layout as the window shows it; what cannot be used at all is named once.
+    ConfigRead readLayout();
     // Draws the page on the current printer; false, after the message, when it failed.
     bool draw(const MarkPage& page);
 

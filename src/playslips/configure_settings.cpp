@@ -5,6 +5,8 @@
 #include "platform/messagebox.h"
 #include "playslips/configure.h"
 #include "playslips/logic/playslipnumbers.h"
+#include "playslips/slipnotice.h"
+#include "shared/gamefiles.h"
 #include "shared/module1.h"
 
 using platform::MsgAnswer;
@@ -24,6 +26,9 @@ void configure::Form_Load() {
         return;
     }
     m.printeravailable = loadprinter();
+    const QString printerChoice = dataFile(m.datapath, kPrinterFileName);
+    noteUnusableSlipFile(*this, printerChoiceFile(), printerChoice,
+                         unusableSlipFile(printerChoiceFile(), printerChoice));
     mnuPrintCurrent->setEnabled(m.printeravailable);
     loadSettings();
 }
@@ -49,7 +54,7 @@ void configure::loadSettings() {
 }
 
 void configure::mnuRetrieve_Click() {
-    const ConfigRead read = readPlayslipConfig(settingsPath());
+    const ConfigRead read = readLayout();
     if (!read.config) {
         // Nothing of a damaged file reaches the window; the boxes no longer stand for a board
         // of the file, so an unchanged box keeps the file's value at a later Save.
@@ -114,11 +119,23 @@ void configure::mnuRetrieve_Click() {
     changesmade = false;
 }
 
+ConfigRead configure::readLayout() {
+    ConfigRead read = readPlayslipConfig(settingsPath());
+    noteUnusableSlipFile(*this, playslipLayoutFile(), settingsPath(), read.unusable);
+    return read;
+}
+
 bool configure::save() {
     const QString path = settingsPath();
     ConfigRead read = readPlayslipConfig(path);
     if (!read.config) {
         msgBox(read.error + QStringLiteral(" Nothing was saved."));
+        return false;
+    }
+    // The boxes would go into a record of zeros, over whatever took the file's place meanwhile.
+    if (read.unusable != Unusable::No) {
+        msgBox(QStringLiteral("The playslip settings could not be saved. ") +
+               unusableReason(playslipLayoutFile().noun, path, read.unusable));
         return false;
     }
     PlayslipConfig& c = *read.config;

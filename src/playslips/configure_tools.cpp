@@ -7,6 +7,7 @@
 #include "playslips/configure.h"
 #include "playslips/logic/boardsuggest.h"
 #include "playslips/logic/markprint.h"
+#include "playslips/slipnotice.h"
 #include "shared/module1.h"
 
 using platform::msgBox;
@@ -23,7 +24,7 @@ void configure::mnuSuggest_Click() {
         msgBox(refused);
         return;
     }
-    const ConfigRead read = readPlayslipConfig(settingsPath());
+    const ConfigRead read = readLayout();
     if (!read.config) {
         msgBox(read.error);
         return;
@@ -79,7 +80,9 @@ void configure::mnuPrintAll_Click() {
 }
 
 void configure::printallmarks(const QString& game) {
-    const ConfigRead read = readPlayslipConfig(playslipPath(m1().datapath, game));
+    const QString path = playslipPath(m1().datapath, game);
+    const ConfigRead read = readPlayslipConfig(path);
+    noteUnusableSlipFile(*this, playslipLayoutFile(), path, read.unusable);
     if (!read.config) {
         msgBox(read.error);
         return;

@@ -7,6 +7,7 @@
 
 #include "app/windownames.h"
 #include "platform/clock.h"
+#include "shared/damagenotes.h"
 #include "shared/gamefiles.h"
 #include "shared/module1.h"
 #include "wheels/logic/wheelgroup.h"
@@ -186,12 +187,26 @@ void WheelForm::Form_Load() {
     Option[0]->setChecked(true);
     Option_Click(1);
     m1().resultsfile = dataFile(m.datapath, m.wheelresultsfile);
-    const std::vector<qint16> ranked = wheels::rankResultsFile(m.resultsfile, k());
+    Unusable why = Unusable::No;
+    // No game's history named: the data folder itself is none.
+    const std::vector<qint16> ranked = m.wheelresultsfile.isEmpty()
+                                           ? std::vector<qint16>()
+                                           : wheels::rankResultsFile(m.resultsfile, k(), &why);
+    noteUnusableHistory(m.resultsfile, why);
     if (ranked.size() < static_cast<std::size_t>(wheels::kBoxes)) {
         platform::randomize(static_cast<quint32>(platform::now().time().msecsSinceStartOfDay()));
     }
     suggestedballs = wheels::topUpSuggestions(ranked, m.wheelpoolsize, platform::rnd);
     Combo1_Change();
+}
+
+void WheelForm::noteUnusableHistory(const QString& path, Unusable why) {
+    // Only what cannot be used is told here: whether a history is damaged otherwise, and so
+    // whether it was named, is the main window's to remember.
+    if (why == Unusable::No || !m1().damagenamed.nameNow(path, {}, true)) {
+        return;
+    }
+    addNotice(unusableFileNote(path, true, why, resultsDownloadable(m1().gamename)));
 }
 
 void WheelForm::Option_Click(int type) {

@@ -66,6 +66,8 @@ private:
     void buildControls();
     // The main window no longer shows an entry file (the wheel it showed was replaced).
     void resetMainWindow();
+    // Names the results history in a box once while it cannot be used and stays as it is.
+    void noteUnusableHistory(const QString& path, Unusable why);
 
     const wheels::WheelVariant& variant_;
     int visibleBoxes_ = wheels::kBoxes;

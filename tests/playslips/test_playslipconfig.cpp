@@ -77,8 +77,6 @@ QByteArray withMark(float mm, bool extra = false, int ball = 9, int board = 4, i
 TEST_F(PlayslipRecord, DamagedFileIsRefusedWhole) {
     const Damage cases[] = {
         {"short", slip(25, 0, 0, 5, 150).left(17000), "it holds 17000 bytes instead of 17434"},
-        {"long", slip(25, 0, 0, 5, 150) + QByteArray(1, '\0'),
-         "it holds 17435 bytes instead of 17434"},
         {"eleven boards", slip(25, 0, 0, 11, 150), "its number of boards is 11"},
         {"negative boards", slip(25, 0, 0, -3, 150), "its number of boards is -3"},
         {"negative width", slip(-25, 0, 0, 5, 150), "its mark width is -25"},

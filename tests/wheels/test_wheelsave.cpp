@@ -211,7 +211,6 @@ TEST_F(PrepareWheel, AMalformedDataFileIsCorruptAndGivesNoBytes) {
         {"blank field", "01    03 04\n03 04 05 06\n07 08 09 10\n"},
         {"letters", "01 AB 03 04\n03 04 05 06\n07 08 09 10\n"},
         {"fewer lines than E", "01 02 03 04\n03 04 05 06\n"},
-        {"more lines than E", good + "01 05 09 10\n"},
         {"empty", ""},
     };
     for (const auto& c : cases) {
@@ -223,6 +222,11 @@ TEST_F(PrepareWheel, AMalformedDataFileIsCorruptAndGivesNoBytes) {
             QStringLiteral("Your wheel data file is corrupt (4-4-2-10.whl, ")))
             << c.why << ": " << wheels::saveProblemMessage(w).toStdString();
     }
+    // A line more than E is more than any such file can hold: it is not read at all.
+    writeWheel(QStringLiteral("4-4-2-10.whl"), good + "01 05 09 10\n");
+    const wheels::PreparedWheel longer = wheels::prepareWheel(input(), scriptedRandom({}));
+    EXPECT_EQ(longer.problem, SaveProblem::DataFileUnusable);
+    EXPECT_EQ(longer.unusable, Unusable::TooLarge);
     writeWheel(QStringLiteral("4-4-2-10.whl"), good);
     EXPECT_EQ(wheels::prepareWheel(input(), scriptedRandom({})).problem, SaveProblem::None);
 }

@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include <QFile>
-
 #include "playslips/logic/playslipconfig.h"
 #include "playslips/logic/playslipnumbers.h"
+#include "playslips/logic/slipfile.h"
 #include "shared/gamefiles.h"
 #include "shared/littleendian.h"
 
@@ -39,12 +38,16 @@ GlobalAdjustment adjustmentFromBytes(const QByteArray& bytes) {
     return {finiteOrZero(getSingle(b, 0)), finiteOrZero(getSingle(b, 4))};
 }
 
-GlobalAdjustment readAdjustments(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
+GlobalAdjustment readAdjustments(const QString& path, Unusable* why) {
+    const LimitedRead read = readAtMost(path, kAdjustRecordSize);
+    if (why != nullptr) {
+        *why = unusableOf(read.outcome);
     }
-    return adjustmentFromBytes(file.read(kAdjustRecordSize));
+    return read.read() ? adjustmentFromBytes(read.bytes) : GlobalAdjustment{};
+}
+
+bool writeAdjustments(const QString& path, const GlobalAdjustment& a, QString* error) {
+    return writeSlipFile(adjustmentsFile(), path, adjustRecord(a), error);
 }
 
 AdjustBoxes adjustmentBoxes(const GlobalAdjustment& a) {

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "shared/limitedread.h"
+
 struct GlobalAdjustment {
     float vertical = 0;    // mm: > 0 the Up value, < 0 minus the Down value
     float horizontal = 0;  // mm: > 0 the Left value, < 0 minus the Right value
@@ -22,8 +24,12 @@ QString adjustmentsPath(const QString& datapath, const QString& gamename);
 QByteArray adjustRecord(const GlobalAdjustment& a);
 // Record 1 of the file's bytes; missing bytes read as zeros, a value that is no number as 0.
 GlobalAdjustment adjustmentFromBytes(const QByteArray& bytes);
-// The file's adjustment; a missing or unreadable file is no adjustment.
-GlobalAdjustment readAdjustments(const QString& path);
+// The file's adjustment; a missing or unreadable file is no adjustment, and so is one that cannot
+// be used at all (no file, or larger than the record), which `why` tells when given.
+GlobalAdjustment readAdjustments(const QString& path, Unusable* why = nullptr);
+// Replaces the file with the adjustment's record; false, with the reason in *error, when it was
+// not written: what cannot be used is refused and stays as it is.
+bool writeAdjustments(const QString& path, const GlobalAdjustment& a, QString* error);
 
 // The four boxes as the window shows an adjustment: Up, Down, Left, Right.
 struct AdjustBoxes {

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include <QFile>
 #include <QFileInfo>
 
+#include "playslips/logic/slipfile.h"
 #include "shared/gamefiles.h"
 #include "shared/gameload.h"
 #include "shared/littleendian.h"
-#include "shared/safefile.h"
 
 namespace {
 
@@ -132,15 +131,20 @@ QString playslipNameError(const QString& gamename) {
 
 ConfigRead readPlayslipConfig(const QString& path) {
     const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.exists()) {
-        return {PlayslipConfig(), {}};
+    const LimitedRead read = readAtMost(path, PlayslipConfig::kSize);
+    switch (read.outcome) {
+        case LimitedRead::Outcome::Read:
+            break;
+        case LimitedRead::Outcome::Missing:
+            return {PlayslipConfig(), {}};
+        case LimitedRead::Outcome::NotAFile:
+        case LimitedRead::Outcome::TooLarge:
+            return {PlayslipConfig(), {}, unusableOf(read.outcome)};
+        case LimitedRead::Outcome::Unreadable:
+            return {std::nullopt, QStringLiteral("The playslip settings in %1 cannot be read: %2.")
+                                      .arg(name, read.error)};
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {std::nullopt, QStringLiteral("The playslip settings in %1 cannot be read: %2.")
-                                  .arg(name, file.errorString())};
-    }
-    const QByteArray bytes = file.readAll();
+    const QByteArray& bytes = read.bytes;
     if (bytes.isEmpty()) {
         return {PlayslipConfig(), {}};
     }
@@ -162,5 +166,5 @@ ConfigRead readPlayslipConfig(const QString& path) {
 }
 
 bool writePlayslipConfig(const QString& path, const PlayslipConfig& config, QString* error) {
-    return writeWholeFile(path, config.bytes(), error);
+    return writeSlipFile(playslipLayoutFile(), path, config.bytes(), error);
 }

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "shared/limitedread.h"
+
 enum class BallSet { Main, Extra };
 enum class Coord { X = 1, Y = 2 };
 
@@ -62,9 +64,14 @@ QString playslipNameError(const QString& gamename);
 struct ConfigRead {
     std::optional<PlayslipConfig> config;
     QString error;  // the message to show when config is empty
+    // What has the name cannot be used at all: it reads as a game never configured, and is
+    // never written onto.
+    Unusable unusable = Unusable::No;
 };
-// Reads the whole file. A missing or empty file is a game never configured (all zeros); a file
-// of any other size than one record, or with values out of range, is refused, never read in part.
+// Reads the whole file. A missing or empty file is a game never configured (all zeros), and so is
+// one that cannot be used at all (no file, or larger than one record; never read); a file of any
+// other size than one record, or with values out of range, is refused, never read in part.
 ConfigRead readPlayslipConfig(const QString& path);
-// Replaces the file whole; false with the reason when it could not be written.
+// Replaces the file whole; false with the reason when it could not be written, or when what has
+// the name cannot be used at all (left as it is).
 bool writePlayslipConfig(const QString& path, const PlayslipConfig& config, QString* error);

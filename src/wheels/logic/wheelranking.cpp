@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <QFile>
-
 #include "shared/drawrecord.h"
 #include "shared/soundrecords.h"
 
@@ -42,12 +40,16 @@ std::vector<qint16> rankByTimesDrawn(const DrawImage& history, int k) {
     return drawn;
 }
 
-std::vector<qint16> rankResultsFile(const QString& path, int k) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+std::vector<qint16> rankResultsFile(const QString& path, int k, Unusable* why) {
+    LimitedRead read = readAtMost(path, kLargestDrawFile);
+    if (why != nullptr) {
+        *why = unusableOf(read.outcome);
+    }
+    if (!read.read()) {
         return {};
     }
-    return rankByTimesDrawn(soundRecords(DrawImage(file.readAll()), DrawKind::Results).image, k);
+    return rankByTimesDrawn(soundRecords(DrawImage(std::move(read.bytes)), DrawKind::Results).image,
+                            k);
 }
 
 int randomUpTo(int n, double r) {

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "shared/limitedread.h"
+
 class DrawImage;
 
 namespace wheels {
@@ -20,9 +22,10 @@ using Suggestions = std::array<qint16, kBoxes + 1>;
 // Numbers standing in main positions 1..k of the counted draws, most often drawn first and
 // equal counts lowest first; at most 24. Numbers outside 1..100 are skipped.
 std::vector<qint16> rankByTimesDrawn(const DrawImage& history, int k);
-// The same over the sound draws of a results file (junk is no draw), read without creating it: a
-// missing file ranks nothing.
-std::vector<qint16> rankResultsFile(const QString& path, int k);
+// The same over the sound draws of a results file (junk is no draw), read without creating it and
+// never past the largest history: a missing file ranks nothing, and so does one that cannot be
+// used at all (no file, or larger than any history), which `why` tells when given.
+std::vector<qint16> rankResultsFile(const QString& path, int k, Unusable* why = nullptr);
 
 // The ranked numbers, then distinct random numbers of 1..pool (rnd uniform in [0, 1)) until
 // there are 24 or the pool has none left.

@@ -1,14 +1,15 @@
 #include "wheels/logic/wheelsave.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <QFile>
 
+#include "shared/damagenotes.h"
 #include "shared/drawrecord.h"
 #include "shared/gamefiles.h"
+#include "shared/limitedread.h"
 #include "shared/numbertext.h"
 #include "shared/soundrecords.h"
 #include "wheels/design/wheeltable.h"
@@ -17,19 +18,6 @@
 namespace wheels {
 
 namespace {
-
-// The whole file, read only: a missing or unreadable file is nullopt and nothing is created.
-std::optional<QByteArray> readWhole(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return std::nullopt;
-    }
-    return bytes;
-}
 
 PreparedWheel problem(PreparedWheel prepared, SaveProblem p, QString detail = {}) {
     prepared.problem = p;
@@ -137,15 +125,22 @@ PreparedWheel prepareWheel(const WheelSaveInput& input, const std::function<doub
         dataFile(input.datapath, QStringLiteral("wheels/") + QString::fromStdString(dataName));
     prepared.entryFile = dataFile(input.datapath, wheelEntryFileName(input.wheelgamename, *type));
 
-    const std::optional<QByteArray> text = readWhole(prepared.dataFile);
-    if (!text) {
+    // Read only, so nothing is created.
+    const LimitedRead text =
+        readAtMost(prepared.dataFile, largestWheelFile(type->k, size->entries));
+    if (const Unusable why = unusableOf(text.outcome); why != Unusable::No) {
+        prepared.unusable = why;
+        return problem(prepared, SaveProblem::DataFileUnusable);
+    }
+    if (!text.read()) {
         return problem(prepared, SaveProblem::DataFileMissing);
     }
 
     std::vector<qint16> extras;
     if (input.rule == ExtraRule::Optimized) {
+        // A history that cannot be read, or used at all, gives no draws, as a missing one.
         const QString results = dataFile(input.datapath, resultsFileName(input.gamename));
-        extras = drawnExtras(readWhole(results).value_or(QByteArray()), input.bonuspool);
+        extras = drawnExtras(readAtMost(results, kLargestDrawFile).bytes, input.bonuspool);
         if (extras.size() < 3) {
             return problem(prepared, SaveProblem::TooFewDraws);
         }
@@ -155,7 +150,7 @@ PreparedWheel prepareWheel(const WheelSaveInput& input, const std::function<doub
     // boxes or a number twice: the strict parser refuses every such file.
     std::vector<wheeldesign::Block> blocks;
     const wheeldesign::WheelCheck parsed = wheeldesign::parseWheelText(
-        std::string_view(text->constData(), static_cast<std::size_t>(text->size())),
+        std::string_view(text.bytes.constData(), static_cast<std::size_t>(text.bytes.size())),
         {type->k, type->d, type->m, n, size->entries}, blocks);
     if (!parsed.ok) {
         return problem(prepared, SaveProblem::DataFileCorrupt,
@@ -199,13 +194,22 @@ QString saveProblemMessage(const PreparedWheel& prepared) {
         case SaveProblem::DataFileCorrupt:
             return QStringLiteral("Your wheel data file is corrupt (%1). Nothing was saved.")
                 .arg(prepared.detail);
+        case SaveProblem::DataFileUnusable:
+            // The wheel files come with the program.
+            return QStringLiteral("The wheel could not be saved. ") +
+                   unusableNote(QStringLiteral("wheel file"), prepared.dataFile, prepared.unusable,
+                                QStringLiteral("Installing the program again restores it."));
     }
     return {};
 }
 
+qint64 largestWheelFile(int k, int entries) {
+    return qint64{entries} * 3 * k;
+}
+
 qint32 storedEntryCount(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!openAtMost(path, kLargestDrawFile, file).read()) {
         return 0;
     }
     return DrawRecord::fromBytes(file.read(DrawRecord::kSize)).count;

@@ -23,11 +23,12 @@ void ordertheballs(TheBalls& theballs, int n);
 
 enum class SaveProblem {
     None,
-    Same,             // two of the n numbers are equal
-    OutOfRange,       // a number below 1 or above the pool
-    DataFileMissing,  // no wheel data file of this guarantee and size can be read
-    TooFewDraws,      // "Optimized" needs 3 draws with an extra ball
-    DataFileCorrupt,  // the data file is not a well-formed wheel of this size
+    Same,              // two of the n numbers are equal
+    OutOfRange,        // a number below 1 or above the pool
+    DataFileMissing,   // no wheel data file of this guarantee and size can be read
+    TooFewDraws,       // "Optimized" needs 3 draws with an extra ball
+    DataFileCorrupt,   // the data file is not a well-formed wheel of this size
+    DataFileUnusable,  // no file has the data file's name, or one larger than the wheel can be
 };
 
 // The numbers check: repeats first, then the range 1..pool; elements 1..n are used sorted.
@@ -53,6 +54,8 @@ struct PreparedWheel {
     QString entryFile;  // the wheel entry file to write
     QByteArray bytes;   // the whole new entry file, E records
     int entries = 0;    // E
+    // Why the data file cannot be used at all (DataFileUnusable).
+    Unusable unusable = Unusable::No;
 };
 
 // Everything a save does before it writes: nothing on disk changes. rnd gives the uniform
@@ -62,7 +65,12 @@ PreparedWheel prepareWheel(const WheelSaveInput& input, const std::function<doub
 // The message shown for a problem (None gives an empty text).
 QString saveProblemMessage(const PreparedWheel& prepared);
 
-// The count in record 1 of an entry file, read without creating it; 0 when missing.
+// The largest wheel data file of a wheel: its E lines of k two-digit fields, one blank between
+// them and an LF after each, since the parser takes no other shape.
+qint64 largestWheelFile(int k, int entries);
+
+// The count in record 1 of an entry file, read without creating it and without waiting; 0 when
+// missing, and when what has the name is no file or larger than any entry file.
 qint32 storedEntryCount(const QString& path);
 
 // The extras 1..bonuspool of the sound counted draws of a results history image, in draw order:
