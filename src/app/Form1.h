@@ -20,6 +20,7 @@
 #include "platform/datepicker.h"
 #include "platform/form.h"
 #include "platform/imagebox.h"
+#include "shared/damagenotes.h"
 #include "shared/drawrecord.h"
 #include "shared/soundrecords.h"
 
@@ -200,7 +201,8 @@ private:
     void noteDamagedHistory();
     void noteDamage(const QString& path, const DrawImage& image, DrawKind kind);
     // Names, once, a file of the folder that cannot be used at all (a game slot, print.dat).
-    void noteUnusable(const QString& noun, const QString& path, Unusable why);
+    void noteUnusable(const QString& noun, const QString& path, Unusable why,
+                      const QString& restore = backupRestores());
     // Refuses an action on a damaged file before the player is asked anything: the message is
     // `failure` and the reason. True when refused.
     bool refusedAsDamaged(const QString& path, DrawKind kind, const QString& failure);

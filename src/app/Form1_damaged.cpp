@@ -31,8 +31,9 @@ void Form1::noteDamage(const QString& path, const DrawImage& image, DrawKind kin
                   : damagedFileNote(path, history, image.unreadable(kind), downloadable));
 }
 
-void Form1::noteUnusable(const QString& noun, const QString& path, Unusable why) {
-    if (const QString note = noteUnusableOnce(m1().damagenamed, noun, path, why, backupRestores());
+void Form1::noteUnusable(const QString& noun, const QString& path, Unusable why,
+                         const QString& restore) {
+    if (const QString note = noteUnusableOnce(m1().damagenamed, noun, path, why, restore);
         !note.isEmpty()) {
         addNotice(note);
     }

@@ -9,6 +9,7 @@
 #include "platform/menus.h"
 #include "platform/messagebox.h"
 #include "shared/ansitext.h"
+#include "shared/damagenotes.h"
 #include "shared/gamefiles.h"
 #include "shared/gameload.h"
 #include "shared/gamerecord.h"
@@ -55,8 +56,11 @@ void Form1::Form_Load() {
     }
     Unusable printerFile = Unusable::No;
     m1().printeravailable = loadprinter(&printerFile);
+    // Told as Select Printer tells it: whichever window comes first names it.
     noteUnusable(QStringLiteral("printer choice file"), dataFile(m1().datapath, kPrinterFileName),
-                 printerFile);
+                 printerFile,
+                 restoreOnceMovedAway(QStringLiteral("Choosing a printer remembers it again."),
+                                      printerFile));
     if (!m1().printeravailable) {
         Command9->setEnabled(false);
         Command10->setEnabled(false);

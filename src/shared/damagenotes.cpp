@@ -35,6 +35,14 @@ QString backupRestores() {
     return QStringLiteral("A backup of the file can restore it.");
 }
 
+QString restoreOnceMovedAway(QString restore, Unusable why) {
+    if (why == Unusable::TooLarge && !restore.isEmpty()) {
+        restore[0] = restore[0].toLower();
+        restore.prepend(QStringLiteral("Once it is moved away, "));
+    }
+    return restore;
+}
+
 namespace {
 
 QString kindOf(bool history) {

@@ -23,6 +23,9 @@ QString unusableNote(const QString& noun, const QString& path, Unusable why,
                      const QString& restore);
 // "A backup of the file can restore it."
 QString backupRestores();
+// `restore` as the advice for a file in `why`'s state: a file too large is in the way as much as
+// a pipe is, so the advice holds once it is moved away.
+QString restoreOnceMovedAway(QString restore, Unusable why);
 
 // `The results history "PATH"` or `The entry file "PATH"`.
 QString recordFileNamed(const QString& path, bool history);

@@ -74,8 +74,9 @@ protected:
     Place place(const Row& row) const {
         const Unusable why =
             row.what == InPlace::OneByteTooLarge ? Unusable::TooLarge : Unusable::NotAFile;
-        const auto named = [&](const QString& name, const QString& noun) {
-            return Place{name, 0, unusableNote(noun, file(name), why, backupRestores()),
+        const auto named = [&](const QString& name, const QString& noun,
+                               const QString& restore = backupRestores()) {
+            return Place{name, 0, unusableNote(noun, file(name), why, restore),
                          unusableReason(noun, file(name), why)};
         };
         switch (row.kind) {
@@ -95,7 +96,9 @@ protected:
                 return p;
             }
             case Kind::PrinterChoice: {
-                Place p = named("print.dat", "printer choice file");
+                Place p =
+                    named("print.dat", "printer choice file",
+                          restoreOnceMovedAway("Choosing a printer remembers it again.", why));
                 p.largest = 255;
                 return p;
             }

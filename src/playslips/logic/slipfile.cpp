@@ -45,11 +45,5 @@ bool writeSlipFile(const SlipFileKind& kind, const QString& path, const QByteArr
 
 QString noteUnusableSlipFileOnce(DamageNamed& named, const SlipFileKind& kind, const QString& path,
                                  Unusable why) {
-    // A file too large is in the way as much as a pipe is: the advice holds once it is gone.
-    QString restore = kind.restore;
-    if (why == Unusable::TooLarge) {
-        restore[0] = restore[0].toLower();
-        restore.prepend(QStringLiteral("Once it is moved away, "));
-    }
-    return noteUnusableOnce(named, kind.noun, path, why, restore);
+    return noteUnusableOnce(named, kind.noun, path, why, restoreOnceMovedAway(kind.restore, why));
 }
