@@ -393,6 +393,11 @@ TEST_F(Download, DISABLED_ChildDownloadsUntilEnded) {
         [] {
             std::fputs("\nkestrova-receiving\n", stdout);
             std::fflush(stdout);
+            // Held here until the test ends this process: however busy the machine, the moment
+            // told is the moment ended, never a finished download.
+            for (;;) {
+                QThread::sleep(1);
+            }
         },
         60s);
     w.Command1_Click();
