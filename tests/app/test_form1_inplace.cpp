@@ -9,7 +9,6 @@
 #include "app/gamedefinition.h"
 #include "platform/events.h"
 #include "platform/windows.h"
-#include "shared/damagenotes.h"
 #include "shared/drawrecord.h"
 #include "shared/gamerecord.h"
 #include "shared/module1.h"
@@ -72,12 +71,11 @@ protected:
     };
 
     Place place(const Row& row) const {
-        const Unusable why =
-            row.what == InPlace::OneByteTooLarge ? Unusable::TooLarge : Unusable::NotAFile;
         const auto named = [&](const QString& name, const QString& noun,
-                               const QString& restore = backupRestores()) {
-            return Place{name, 0, unusableNote(noun, file(name), why, restore),
-                         unusableReason(noun, file(name), why)};
+                               const QString& restore =
+                                   QStringLiteral("A backup of the file can restore it.")) {
+            return Place{name, 0, unusableBoxText(noun, file(name), row.what, restore),
+                         unusableReasonText(noun, file(name), row.what)};
         };
         switch (row.kind) {
             case Kind::History: {
@@ -98,7 +96,9 @@ protected:
             case Kind::PrinterChoice: {
                 Place p =
                     named("print.dat", "printer choice file",
-                          restoreOnceMovedAway("Choosing a printer remembers it again.", why));
+                          row.what == InPlace::OneByteTooLarge
+                              ? "Once it is moved away, choosing a printer remembers it again."
+                              : "Choosing a printer remembers it again.");
                 p.largest = 255;
                 return p;
             }

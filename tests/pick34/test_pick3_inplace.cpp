@@ -7,7 +7,6 @@
 #include "pick3_helpers.h"
 #include "platform/events.h"
 #include "platform/windows.h"
-#include "shared/damagenotes.h"
 #include "support/inplace.h"
 
 namespace {
@@ -50,10 +49,10 @@ TEST_P(PickWindowInPlace, OpensNamesItOnceAndNeverWritesOntoIt) {
                                       : QStringLiteral("Pick3Night05Mar2012.lot"));
     putInPlace(path, row.what, kLargestPickFile);
     const QString before = thingAt(path);
-    const Unusable why =
-        row.what == InPlace::OneByteTooLarge ? Unusable::TooLarge : Unusable::NotAFile;
 
-    messages().expect(unusableFileNote(path, history, why, false));
+    const QString noun = history ? QStringLiteral("results history") : QStringLiteral("entry file");
+    messages().expect(unusableBoxText(noun, path, row.what,
+                                      QStringLiteral("A backup of the file can restore it.")));
     Pick3* pick = nullptr;
     {
         const ReadWatch watch("opening Pick 3 with " + nameOf(row), kOpenBudget);
@@ -71,7 +70,7 @@ TEST_P(PickWindowInPlace, OpensNamesItOnceAndNeverWritesOntoIt) {
     platform::doEvents();
     EXPECT_TRUE(messages().allAnswered());
 
-    const QString reason = recordFileUnusable(path, history, why);
+    const QString reason = unusableReasonText(noun, path, row.what);
     if (history) {
         pick->Text1->setText(QStringLiteral("123"));
         messages().expect("The draw could not be saved. " + reason);

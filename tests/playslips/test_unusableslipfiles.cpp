@@ -48,31 +48,14 @@ Unusable unusableAs(InPlace what) {
     return what == InPlace::OneByteTooLarge ? Unusable::TooLarge : Unusable::NotAFile;
 }
 
-QString lowerFirst(QString text) {
-    text[0] = text[0].toLower();
-    return text;
-}
-
-// `The NOUN "PATH" is not a file.` or `... is larger than any NOUN can be.`
-QString reason(const QString& noun, const QString& path, InPlace what) {
-    return what == InPlace::OneByteTooLarge
-               ? QStringLiteral("The %1 \"%2\" is larger than any %1 can be.").arg(noun, path)
-               : QStringLiteral("The %1 \"%2\" is not a file.").arg(noun, path);
-}
-
-// The box that names it, with what puts it right once it is out of the way.
+// The box with the advice of its kind: a file too large takes it once it is moved away.
 QString box(const QString& noun, const QString& path, InPlace what, const QString& restore) {
-    const QString kept = QStringLiteral(
-        "It is left as it is: nothing is read of it, and nothing is written onto it.");
-    if (what == InPlace::OneByteTooLarge) {
-        return QStringLiteral("%1 %2 Once it is moved away, %3")
-            .arg(reason(noun, path, what), kept, lowerFirst(restore));
+    if (what != InPlace::OneByteTooLarge) {
+        return unusableBoxText(noun, path, what, restore);
     }
-    const QString thing = what == InPlace::Pipe         ? QStringLiteral("a named pipe")
-                          : what == InPlace::LinkToZero ? QStringLiteral("a link to a device")
-                                                        : QStringLiteral("a folder");
-    return QStringLiteral("The %1 \"%2\" is not a file but %3. %4 Once that is moved away, %5")
-        .arg(noun, path, thing, kept, lowerFirst(restore));
+    QString then = restore;
+    then[0] = then[0].toLower();
+    return unusableBoxText(noun, path, what, QStringLiteral("Once it is moved away, ") + then);
 }
 
 class UnusableSlipFile : public PlayslipTest,
@@ -105,7 +88,7 @@ void UnusableSlipFile::printerChoice(const QString& path) {
     installPrinters({"Office", "Label"});
     const QString refused =
         QStringLiteral("The printer choice could not be saved for the next start. ") +
-        reason(QStringLiteral("printer choice file"), path, what());
+        unusableReasonText(QStringLiteral("printer choice file"), path, what());
     for (const bool first : {true, false}) {
         SCOPED_TRACE(first ? "first opening" : "opened again");
         if (first) {
@@ -155,14 +138,14 @@ void UnusableSlipFile::layout(const QString& path) {
 
     settings->Text1[0]->setText(QStringLiteral("4"));
     messages().expect(QStringLiteral("The playslip settings could not be saved. ") +
-                      reason(noun, path, what()));
+                      unusableReasonText(noun, path, what()));
     settings->mnuSave_Click();
     messages().expect(
         QStringLiteral("This will permanently clear all settings for the current game and allow "
                        "you to reconfigure the game from scratch. Do you want to proceed"),
         MsgAnswer::Yes);
     messages().expect(QStringLiteral("The playslip settings could not be cleared. ") +
-                      reason(noun, path, what()));
+                      unusableReasonText(noun, path, what()));
     settings->mnuClearKill_Click();
     // Read again for the other board, and by the test print: named once, printed as unset.
     messages().expect(QStringLiteral("Do you want to save your changes?"), MsgAnswer::No);
@@ -191,7 +174,7 @@ void UnusableSlipFile::layout(const QString& path) {
     messages().expect(QStringLiteral("This will replace any current configuration for this game. "
                                      "Are you sure you want to proceed?"),
                       MsgAnswer::Yes);
-    messages().expect(QStringLiteral("Download Failed. ") + reason(noun, path, what()));
+    messages().expect(QStringLiteral("Download Failed. ") + unusableReasonText(noun, path, what()));
     manager.Command6_Click();
     EXPECT_EQ(server.requests(listed), 0);
 }
@@ -220,7 +203,7 @@ void UnusableSlipFile::adjustments(const QString& path) {
     }
     w->Text1->setText(QStringLiteral("2"));
     messages().expect(QStringLiteral("The adjustments were not saved. ") +
-                      reason(noun, path, what()));
+                      unusableReasonText(noun, path, what()));
     w->Command5_Click();
 
     // Printing with the saved adjustment reads it again: no adjustment, and no second box.

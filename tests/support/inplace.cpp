@@ -65,6 +65,28 @@ void putInPlace(const QString& path, InPlace what, qint64 largest) {
     }
 }
 
+QString unusableReasonText(const QString& noun, const QString& path, InPlace what) {
+    return what == InPlace::OneByteTooLarge
+               ? QStringLiteral("The %1 \"%2\" is larger than any %1 can be.").arg(noun, path)
+               : QStringLiteral("The %1 \"%2\" is not a file.").arg(noun, path);
+}
+
+QString unusableBoxText(const QString& noun, const QString& path, InPlace what,
+                        const QString& restore) {
+    const QString kept = QStringLiteral(
+        "It is left as it is: nothing is read of it, and nothing is written onto it.");
+    if (what == InPlace::OneByteTooLarge) {
+        return QStringLiteral("%1 %2 %3").arg(unusableReasonText(noun, path, what), kept, restore);
+    }
+    const QString thing = what == InPlace::Pipe         ? QStringLiteral("a named pipe")
+                          : what == InPlace::LinkToZero ? QStringLiteral("a link to a device")
+                                                        : QStringLiteral("a folder");
+    QString then = restore;
+    then[0] = then[0].toLower();
+    return QStringLiteral("The %1 \"%2\" is not a file but %3. %4 Once that is moved away, %5")
+        .arg(noun, path, thing, kept, then);
+}
+
 QString thingAt(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     struct stat link {};

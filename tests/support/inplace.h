@@ -22,6 +22,13 @@ const char* inPlaceName(InPlace what);
 // kind allows, for OneByteTooLarge, which is made sparse.
 void putInPlace(const QString& path, InPlace what, qint64 largest);
 
+// What the player is told of it, written out by hand: why a write is refused, and the box that
+// names it. `restore` ends the box as given for a file too large; for the rest it follows "Once
+// that is moved away, ".
+QString unusableReasonText(const QString& noun, const QString& path, InPlace what);
+QString unusableBoxText(const QString& noun, const QString& path, InPlace what,
+                        const QString& restore);
+
 // What stands at `path`, to compare before and after: its type, a link's target, a file's size
 // and a hash of its bytes (never read past its first mebibyte).
 QString thingAt(const QString& path);

@@ -40,30 +40,6 @@ const char* kindName(Kind kind) {
     return "?";
 }
 
-QString lowerFirst(QString text) {
-    text[0] = text[0].toLower();
-    return text;
-}
-
-QString reason(const QString& noun, const QString& path, InPlace what) {
-    return what == InPlace::OneByteTooLarge
-               ? QStringLiteral("The %1 \"%2\" is larger than any %1 can be.").arg(noun, path)
-               : QStringLiteral("The %1 \"%2\" is not a file.").arg(noun, path);
-}
-
-QString box(const QString& noun, const QString& path, InPlace what, const QString& restore) {
-    const QString kept = QStringLiteral(
-        "It is left as it is: nothing is read of it, and nothing is written onto it.");
-    if (what == InPlace::OneByteTooLarge) {
-        return QStringLiteral("%1 %2 %3").arg(reason(noun, path, what), kept, restore);
-    }
-    const QString thing = what == InPlace::Pipe         ? QStringLiteral("a named pipe")
-                          : what == InPlace::LinkToZero ? QStringLiteral("a link to a device")
-                                                        : QStringLiteral("a folder");
-    return QStringLiteral("The %1 \"%2\" is not a file but %3. %4 Once that is moved away, %5")
-        .arg(noun, path, thing, kept, lowerFirst(restore));
-}
-
 const QString kTooFewDraws = QStringLiteral(
     "You have fewer than 3 draws in the history file. The program cannot suggest Optimised "
     "entries yet. Please select Random or Spread");
@@ -74,21 +50,8 @@ protected:
     Kind kind() const { return std::get<0>(GetParam()); }
     InPlace what() const { return std::get<1>(GetParam()); }
 
-    // Lotto 4 of 50 with its own extra pool of 5, the 4-4-2 wheel of ten numbers, Spread.
-    wheels::WheelSaveInput input(wheels::ExtraRule rule) const {
-        wheels::WheelSaveInput in;
-        in.datapath = dataPath();
-        in.wheelgamename = QStringLiteral("Lotto");
-        in.gamename = QStringLiteral("Lotto");
-        in.k = 4;
-        in.wheeltype = 3;
-        in.numballs = 10;
-        in.boxes = boxTexts({"50", "5", "45", "10", "40", "15", "35", "20", "30", "25"});
-        in.poolsize = 50;
-        in.rule = rule;
-        in.bonuspool = 5;
-        return in;
-    }
+    // Lotto 4 of 50 with its own extra pool of 5, the 4-4-2 wheel of ten numbers.
+    wheels::WheelSaveInput input(wheels::ExtraRule rule) const { return tenNumberInput(rule); }
     WheelForm& openWheelWatched() {
         WheelForm* form = nullptr;
         {
@@ -132,8 +95,8 @@ TEST_P(UnusableWheelFile, ReadsAsMissingIsNamedAndIsNeverWrittenOnto) {
         case Kind::WheelFile: {
             const QString refused =
                 QStringLiteral("The wheel could not be saved. ") +
-                box(QStringLiteral("wheel file"), path, what(),
-                    QStringLiteral("Installing the program again restores it."));
+                unusableBoxText(QStringLiteral("wheel file"), path, what(),
+                                QStringLiteral("Installing the program again restores it."));
             wheels::PreparedWheel prepared;
             {
                 ReadWatch watch("reading the wheel file", kTenNumberWheel + kSlack);
@@ -165,8 +128,9 @@ TEST_P(UnusableWheelFile, ReadsAsMissingIsNamedAndIsNeverWrittenOnto) {
             EXPECT_EQ(found, why);
             EXPECT_EQ(prepared.problem, wheels::SaveProblem::TooFewDraws);
 
-            messages().expect(box(QStringLiteral("results history"), path, what(),
-                                  QStringLiteral("A backup of the file can restore it.")));
+            messages().expect(
+                unusableBoxText(QStringLiteral("results history"), path, what(),
+                                QStringLiteral("A backup of the file can restore it.")));
             WheelForm& form = openWheelWatched();
             // Suggested as without draws: distinct numbers of the pool.
             QSet<QString> shown;
@@ -198,7 +162,7 @@ TEST_P(UnusableWheelFile, ReadsAsMissingIsNamedAndIsNeverWrittenOnto) {
             WheelForm& form = openWheelWatched();
             chooseTenNumbers(form, 0);
             messages().expect(QStringLiteral("The wheel could not be saved. ") +
-                              reason(QStringLiteral("entry file"), path, what()));
+                              unusableReasonText(QStringLiteral("entry file"), path, what()));
             saveWatched(form);
             break;
         }

@@ -54,20 +54,8 @@ TEST(OrderTheBalls, SortsOnlyTheFirstN) {
 
 class PrepareWheel : public WheelTest {
 protected:
-    // Lotto: 50 main numbers, its own extra pool of 5; a 4-4-2 wheel of ten numbers.
     wheels::WheelSaveInput input(ExtraRule rule = ExtraRule::None) const {
-        wheels::WheelSaveInput in;
-        in.datapath = dataPath();
-        in.wheelgamename = QStringLiteral("Lotto");
-        in.gamename = QStringLiteral("Lotto");
-        in.k = 4;
-        in.wheeltype = 3;
-        in.numballs = 10;
-        in.boxes = boxTexts({"50", "5", "45", "10", "40", "15", "35", "20", "30", "25"});
-        in.poolsize = 50;
-        in.rule = rule;
-        in.bonuspool = 5;
-        return in;
+        return tenNumberInput(rule);
     }
     // The three entries of the shipped 4-4-2-10 wheel over 5, 10, .., 50, with these extras.
     static QByteArray tenNumbersWheel(int e1, int e2, int e3) {

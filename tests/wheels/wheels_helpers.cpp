@@ -15,6 +15,21 @@
 #include "wheels/WheelForm.h"
 #include "wheels/wheelwindows.h"
 
+wheels::WheelSaveInput WheelTest::tenNumberInput(wheels::ExtraRule rule) const {
+    wheels::WheelSaveInput in;
+    in.datapath = dataPath();
+    in.wheelgamename = QStringLiteral("Lotto");
+    in.gamename = QStringLiteral("Lotto");
+    in.k = 4;
+    in.wheeltype = 3;
+    in.numballs = 10;
+    in.boxes = boxTexts({"50", "5", "45", "10", "40", "15", "35", "20", "30", "25"});
+    in.poolsize = 50;
+    in.rule = rule;
+    in.bonuspool = 5;
+    return in;
+}
+
 void WheelTest::shipWheel(const QString& name) const {
     QDir().mkpath(file(QStringLiteral("wheels")));
     QFile source(QStringLiteral(KESTROVA_DATA "/wheels/") + name);

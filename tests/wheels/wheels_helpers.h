@@ -9,9 +9,12 @@
 #include <QString>
 
 #include "support/kestrovatest.h"
+#include "wheels/logic/wheelsave.h"
 
 class WheelTest : public KestrovaTest {
 protected:
+    // Lotto: 50 main numbers, its own extra pool of 5; the 4-4-2 wheel of ten numbers.
+    wheels::WheelSaveInput tenNumberInput(wheels::ExtraRule rule) const;
     // Copies data/wheels/<name> into the data folder's wheels folder.
     void shipWheel(const QString& name) const;
     // Writes a wheel data file of this text into the data folder's wheels folder.
