@@ -48,7 +48,10 @@ public:
     void handBackAndUnload(HandBack how);
 
     // A box found while the window loads or refreshes, shown by tellNotices() once the window is
-    // on the screen: a window that starts hidden tells it as soon as it is first shown.
+    // on the screen: a window that starts hidden tells it as soon as it is first shown. The box
+    // belongs to the window: it comes up once the window is in front (and active, where the
+    // window system makes it so within a moment), and after it the window has the keyboard
+    // again. A window behind a child of its own leaves the keyboard with the child.
     void addNotice(const QString& message) { notices_ << message; }
     void tellNotices();
 
@@ -64,6 +67,7 @@ private:
     bool clickForEnter();
     bool focusMenuBar();
     void restoreFocus();
+    void awaitActivation();
 
     QString openerName_;
     QPointer<QWidget> openerWindow_;
@@ -75,6 +79,7 @@ private:
     // Disabling a window takes its focus away; this is where it was.
     QPointer<QWidget> lastFocus_;
     QStringList notices_;
+    bool telling_ = false;
 };
 
 // Gives a control its name as the code knows it, so tests find it with findChild by that name.

@@ -12,6 +12,7 @@
 namespace platform {
 namespace {
 MessageHandler handler;
+QPointer<QWidget> owner;
 
 // What a title bar keeps beside its text: the icon, the buttons and their margins.
 constexpr int kTitleBarExtras = 160;
@@ -59,6 +60,18 @@ void fitTitle(QMessageBox& box) {
 
 }  // namespace
 
+QWidget* boxOwner() {
+    return owner != nullptr ? owner.data() : QApplication::activeWindow();
+}
+
+BoxOwner::BoxOwner(QWidget* window) : before_(owner) {
+    owner = window;
+}
+
+BoxOwner::~BoxOwner() {
+    owner = before_;
+}
+
 void setMessageHandler(MessageHandler h) {
     handler = std::move(h);
 }
@@ -69,7 +82,7 @@ MsgAnswer msgBox(const QString& text, MsgButtons buttons, MsgDefault byDefault) 
     }
     const bool question = buttons != MsgButtons::Ok;
     QMessageBox box(question ? QMessageBox::Question : QMessageBox::Information, appTitle(), text,
-                    standardButtons(buttons), QApplication::activeWindow());
+                    standardButtons(buttons), boxOwner());
     if (question) {
         box.setDefaultButton(byDefault == MsgDefault::No ? QMessageBox::No : QMessageBox::Yes);
     }

@@ -7,7 +7,9 @@
 #include <concepts>
 #include <functional>
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 namespace platform {
 
@@ -18,6 +20,23 @@ enum class MsgDefault { First, No };
 
 MsgAnswer msgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
                  MsgDefault byDefault = MsgDefault::First);
+
+// The window a box shown now belongs to (it is its parent, and the system hands the keyboard
+// back to it): the window that tells what it found as it opened, else the active window. A
+// test's handler asks it where a box would be.
+QWidget* boxOwner();
+
+// While one lives, every box belongs to `window`.
+class BoxOwner {
+public:
+    explicit BoxOwner(QWidget* window);
+    ~BoxOwner();
+    BoxOwner(const BoxOwner&) = delete;
+    BoxOwner& operator=(const BoxOwner&) = delete;
+
+private:
+    QPointer<QWidget> before_;
+};
 
 using MessageHandler =
     std::function<MsgAnswer(const QString& text, MsgButtons buttons, MsgDefault byDefault)>;
