@@ -7,7 +7,6 @@
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/menus.h"
-#include "platform/messagebox.h"
 #include "shared/ansitext.h"
 #include "shared/gamefiles.h"
 #include "shared/gameload.h"
@@ -19,7 +18,7 @@ void Form1::Form_Load() {
     DTPicker1->setShortDateFormat();
     getdateorder(*DTPicker1);
     if (m1().dateorder.isEmpty()) {
-        platform::msgBox(QStringLiteral(
+        addNotice(QStringLiteral(
             "Computer date format must be one of: YearMonthDay, DayMonthYear or MonthDayYear"));
         // Nothing is loaded: only leaving, help and the about box stay usable.
         for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame3),
@@ -53,7 +52,7 @@ void Form1::Form_Load() {
     for (QLabel* ball : Image2) {
         ball->hide();
     }
-    m1().printeravailable = loadprinter();
+    m1().printeravailable = loadprinter(*this);
     if (!m1().printeravailable) {
         Command9->setEnabled(false);
         Command10->setEnabled(false);

@@ -170,8 +170,9 @@ void p34stats::numberoftimesdrawn(int game, StatsMode mode) {
     QString error;
     const std::optional<PickImage> draws = PickImage::read(resultsfile_, &error);
     if (!draws) {
-        platform::msgBox(
-            QStringLiteral("The results file could not be read. %1").arg(error).trimmed());
+        // At opening, told once the window is on the screen.
+        addNotice(QStringLiteral("The results file could not be read. %1").arg(error).trimmed());
+        tellNotices();
     }
     counts_ = numberCounts(draws.value_or(PickImage()), game, fromkey_, tokey_);
     listed_ = listedNumbers(counts_, mode, leadingNumber(Text1->text()));

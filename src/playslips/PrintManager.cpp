@@ -127,7 +127,8 @@ void PrintManager::Form_Load() {
     // A game's first opening leaves its (empty) adjustments file behind, as every later one
     // finds it.
     if (!QFile::exists(path) && !writeWholeFile(path, {}, &error)) {
-        msgBox(QStringLiteral("The adjustments file of this game could not be created. ") + error);
+        addNotice(QStringLiteral("The adjustments file of this game could not be created. ") +
+                  error);
     }
     adjustment_ = readAdjustments(path);
     const AdjustBoxes shown = adjustmentBoxes(adjustment_);
@@ -138,7 +139,7 @@ void PrintManager::Form_Load() {
     if (!m1().printeravailable) {
         Command2->setEnabled(false);
         Command3->setEnabled(false);
-        msgBox(QStringLiteral("Cannot find a printer"));
+        addNotice(QStringLiteral("Cannot find a printer"));
     }
 }
 

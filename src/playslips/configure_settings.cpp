@@ -23,7 +23,7 @@ void configure::Form_Load() {
         QMetaObject::invokeMethod(this, &configure::mnuExit_Click, Qt::QueuedConnection);
         return;
     }
-    m.printeravailable = loadprinter();
+    m.printeravailable = loadprinter(*this);
     mnuPrintCurrent->setEnabled(m.printeravailable);
     loadSettings();
 }

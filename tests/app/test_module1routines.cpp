@@ -9,6 +9,8 @@
 
 #include "app/Form1.h"
 #include "app/module1routines.h"
+#include "platform/events.h"
+#include "platform/form.h"
 #include "platform/internetcheck.h"
 #include "platform/systemlocale.h"
 #include "shared/module1.h"
@@ -29,6 +31,7 @@ protected:
         m1().gamename = QStringLiteral("Lotto");
     }
     QListWidget list;
+    platform::Form loading{QStringLiteral("Loading")};  // the window whose load asks
     QString only() const { return list.count() == 1 ? list.item(0)->text() : QString(); }
 };
 
@@ -130,36 +133,41 @@ TEST_F(Routines, DeleteEmptySelectionKeepsAFileItCannotReadOrMayOnlyRead) {
 TEST_F(Routines, LoadPrinterPrefersTheSavedPrinter) {
     auto& printers = installPrinters({"Laser", "Ink Jet", "Photo"});
     writeFile("print.dat", fixture::text("Ink Jet", 255));
-    EXPECT_TRUE(loadprinter());
+    EXPECT_TRUE(loadprinter(loading));
     EXPECT_EQ(printers.currentName(), QStringLiteral("Ink Jet"));
 }
 
 TEST_F(Routines, LoadPrinterTakesTheLastPrinterWhenTheSavedOneIsMissing) {
     auto& printers = installPrinters({"Laser", "Ink Jet", "", "Photo"});
     writeFile("print.dat", fixture::text("ink jet", 255));  // names compare case-sensitively
-    EXPECT_TRUE(loadprinter());
+    EXPECT_TRUE(loadprinter(loading));
     EXPECT_EQ(printers.currentName(), QStringLiteral("Photo"));
 }
 
-TEST_F(Routines, LoadPrinterWithoutPrintersTellsThePlayer) {
+TEST_F(Routines, LoadPrinterWithoutPrintersTellsThePlayerOnceTheWindowIsUp) {
     installPrinters({});
+    EXPECT_FALSE(loadprinter(loading));
+    EXPECT_TRUE(exists("print.dat"));
     messages().expect(
         "Printing has been disabled due to the fact that no printer drivers can be detected.");
-    EXPECT_FALSE(loadprinter());
-    EXPECT_TRUE(exists("print.dat"));
+    loading.show();
+    platform::doEvents();
+    EXPECT_EQ(messages().owners(), QStringList{"Loading"});
 }
 
 TEST_F(Routines, LoadPrinterTreatsAPrinterErrorAsNoPrinter) {
     installPrinters({"Laser"}).failListing(true);
+    EXPECT_FALSE(loadprinter(loading));
     messages().expect(
         "Printing has been disabled due to the fact that no printer drivers can be detected.");
-    EXPECT_FALSE(loadprinter());
+    loading.show();
+    platform::doEvents();
 }
 
 TEST_F(Routines, PrinterFontIsCourierNewTenAndErrorsAreIgnored) {
     installPrinters({"Laser"});
     setprinterfont();  // no printer selected yet: ignored
-    ASSERT_TRUE(loadprinter());
+    ASSERT_TRUE(loadprinter(loading));
     setprinterfont();
     platform::printers().current().print("x");
     platform::printers().current().endDoc();
