@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/menus.h"
+#include "platform/messagebox.h"
 #include "shared/ansitext.h"
 #include "shared/gamefiles.h"
 #include "shared/gameload.h"
@@ -15,10 +16,12 @@
 #include "shared/textforms.h"
 
 void Form1::Form_Load() {
+    // What the start-up finds (the date order, no printer) is told once the window is up.
+    const platform::KeepBoxes keep(*this);
     DTPicker1->setShortDateFormat();
     getdateorder(*DTPicker1);
     if (m1().dateorder.isEmpty()) {
-        addNotice(QStringLiteral(
+        platform::msgBox(QStringLiteral(
             "Computer date format must be one of: YearMonthDay, DayMonthYear or MonthDayYear"));
         // Nothing is loaded: only leaving, help and the about box stay usable.
         for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame3),
@@ -52,7 +55,7 @@ void Form1::Form_Load() {
     for (QLabel* ball : Image2) {
         ball->hide();
     }
-    m1().printeravailable = loadprinter(*this);
+    m1().printeravailable = loadprinter();
     if (!m1().printeravailable) {
         Command9->setEnabled(false);
         Command10->setEnabled(false);

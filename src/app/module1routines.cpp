@@ -6,8 +6,8 @@
 
 #include "app/Form1.h"
 #include "platform/datepicker.h"
-#include "platform/form.h"
 #include "platform/internetcheck.h"
+#include "platform/messagebox.h"
 #include "platform/printer.h"
 #include "platform/systemlocale.h"
 #include "shared/ansitext.h"
@@ -52,7 +52,7 @@ void setprinterfont() {
     }
 }
 
-bool loadprinter(platform::Form& loading) {
+bool loadprinter() {
     const QString saved = [] {
         RecordFile file(dataFile(m1().datapath, kPrinterFileName), 255);
         return trimBlanks(fromAnsi(file.read(1)));
@@ -78,7 +78,7 @@ bool loadprinter(platform::Form& loading) {
         }
     } catch (const platform::PrinterError&) {
     }
-    loading.addNotice(QStringLiteral(
+    platform::msgBox(QStringLiteral(
         "Printing has been disabled due to the fact that no printer drivers can be detected."));
     return false;
 }

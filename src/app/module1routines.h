@@ -9,8 +9,7 @@ class Form1;
 class QListWidget;
 namespace platform {
 class DTPicker;
-class Form;
-}  // namespace platform
+}
 
 using Balls = std::array<qint16, 7>;
 
@@ -31,9 +30,9 @@ void setwheelmenus(Form1& form, qint16 balls);
 
 // The current printer's font becomes Courier New 10; errors are ignored.
 void setprinterfont();
-// Selects the printer named in print.dat, else the last one listed; false when there is none,
-// and then the loading window tells the player once it is on the screen.
-bool loadprinter(platform::Form& loading);
+// Selects the printer named in print.dat, else the last one listed; false (after telling the
+// player) when there is none.
+bool loadprinter();
 
 // Sets dateorder from the system's short date of 31 December 3299; the picker keeps that date
 // as its maximum.

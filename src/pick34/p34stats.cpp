@@ -95,6 +95,7 @@ p34stats::p34stats(QWidget* parent) : platform::Form(kName, parent) {
 }
 
 void p34stats::Form_Load() {
+    const platform::KeepBoxes keep(*this);  // an unreadable history: told once the window is up
     const Module1& m = m1();
     game_ = pickDigitCount(m.pickgame);
     resultsfile_ = m.statsresultsfile;
@@ -170,9 +171,8 @@ void p34stats::numberoftimesdrawn(int game, StatsMode mode) {
     QString error;
     const std::optional<PickImage> draws = PickImage::read(resultsfile_, &error);
     if (!draws) {
-        // At opening, told once the window is on the screen.
-        addNotice(QStringLiteral("The results file could not be read. %1").arg(error).trimmed());
-        tellNotices();
+        platform::msgBox(
+            QStringLiteral("The results file could not be read. %1").arg(error).trimmed());
     }
     counts_ = numberCounts(draws.value_or(PickImage()), game, fromkey_, tokey_);
     listed_ = listedNumbers(counts_, mode, leadingNumber(Text1->text()));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <utility>
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -129,6 +130,19 @@ void Form::tellNotices() {
         Windows::bringToFront(this);
         restoreFocus();
     }
+}
+
+KeepBoxes::KeepBoxes(Form& window)
+    : before_(setBoxKeeper([kept = QPointer<Form>(&window)](const QString& text) {
+          if (kept == nullptr) {
+              return false;
+          }
+          kept->addNotice(text);
+          return true;
+      })) {}
+
+KeepBoxes::~KeepBoxes() {
+    setBoxKeeper(std::move(before_));
 }
 
 void Form::awaitActivation() {

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "platform/messagebox.h"
+
 namespace platform {
 
 // What a closing window does to its opener.
@@ -80,6 +82,19 @@ private:
     QPointer<QWidget> lastFocus_;
     QStringList notices_;
     bool telling_ = false;
+};
+
+// While one lives, an OK box shown (by the window's load or a routine it calls) becomes a notice
+// of `window`, told once the window is on the screen. A question is asked at once.
+class KeepBoxes {
+public:
+    explicit KeepBoxes(Form& window);
+    ~KeepBoxes();
+    KeepBoxes(const KeepBoxes&) = delete;
+    KeepBoxes& operator=(const KeepBoxes&) = delete;
+
+private:
+    BoxKeeper before_;
 };
 
 // Gives a control its name as the code knows it, so tests find it with findChild by that name.

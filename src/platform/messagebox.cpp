@@ -1,5 +1,7 @@
 #include "platform/messagebox.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
@@ -13,6 +15,7 @@ namespace platform {
 namespace {
 MessageHandler handler;
 QPointer<QWidget> owner;
+BoxKeeper keeper;
 
 // What a title bar keeps beside its text: the icon, the buttons and their margins.
 constexpr int kTitleBarExtras = 160;
@@ -72,11 +75,18 @@ BoxOwner::~BoxOwner() {
     owner = before_;
 }
 
+BoxKeeper setBoxKeeper(BoxKeeper k) {
+    return std::exchange(keeper, std::move(k));
+}
+
 void setMessageHandler(MessageHandler h) {
     handler = std::move(h);
 }
 
 MsgAnswer msgBox(const QString& text, MsgButtons buttons, MsgDefault byDefault) {
+    if (buttons == MsgButtons::Ok && owner == nullptr && keeper && keeper(text)) {
+        return MsgAnswer::Ok;
+    }
     if (handler) {
         return handler(text, buttons, byDefault);
     }

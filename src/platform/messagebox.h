@@ -26,6 +26,12 @@ MsgAnswer msgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
 // test's handler asks it where a box would be.
 QWidget* boxOwner();
 
+// Takes an OK box instead of showing it (a window that loads keeps what it finds for when it is
+// on the screen); true when it took it.
+using BoxKeeper = std::function<bool(const QString& text)>;
+// Sets the keeper of the OK boxes shown with no owner set; returns the one before.
+BoxKeeper setBoxKeeper(BoxKeeper keeper);
+
 // While one lives, every box belongs to `window`.
 class BoxOwner {
 public:

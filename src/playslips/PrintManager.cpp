@@ -117,6 +117,7 @@ AdjustBoxes PrintManager::boxes() const {
 }
 
 void PrintManager::Form_Load() {
+    const platform::KeepBoxes keep(*this);  // told once the window is up
     const QString game = m1().configgamename;
     setWindowTitle(QStringLiteral("Playslip Printing Manager for ") + game);
     Frame1->setTitle(QStringLiteral("Global Printing Adjustments for ") + game +
@@ -127,8 +128,7 @@ void PrintManager::Form_Load() {
     // A game's first opening leaves its (empty) adjustments file behind, as every later one
     // finds it.
     if (!QFile::exists(path) && !writeWholeFile(path, {}, &error)) {
-        addNotice(QStringLiteral("The adjustments file of this game could not be created. ") +
-                  error);
+        msgBox(QStringLiteral("The adjustments file of this game could not be created. ") + error);
     }
     adjustment_ = readAdjustments(path);
     const AdjustBoxes shown = adjustmentBoxes(adjustment_);
@@ -139,7 +139,7 @@ void PrintManager::Form_Load() {
     if (!m1().printeravailable) {
         Command2->setEnabled(false);
         Command3->setEnabled(false);
-        addNotice(QStringLiteral("Cannot find a printer"));
+        msgBox(QStringLiteral("Cannot find a printer"));
     }
 }
 

@@ -23,7 +23,10 @@ void configure::Form_Load() {
         QMetaObject::invokeMethod(this, &configure::mnuExit_Click, Qt::QueuedConnection);
         return;
     }
-    m.printeravailable = loadprinter(*this);
+    {
+        const platform::KeepBoxes keep(*this);  // no printer: told once the window is up
+        m.printeravailable = loadprinter();
+    }
     mnuPrintCurrent->setEnabled(m.printeravailable);
     loadSettings();
 }

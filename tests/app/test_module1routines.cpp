@@ -9,8 +9,6 @@
 
 #include "app/Form1.h"
 #include "app/module1routines.h"
-#include "platform/events.h"
-#include "platform/form.h"
 #include "platform/internetcheck.h"
 #include "platform/systemlocale.h"
 #include "shared/module1.h"
@@ -31,7 +29,6 @@ protected:
         m1().gamename = QStringLiteral("Lotto");
     }
     QListWidget list;
-    platform::Form loading{QStringLiteral("Loading")};  // the window whose load asks
     QString only() const { return list.count() == 1 ? list.item(0)->text() : QString(); }
 };
 
@@ -133,41 +130,36 @@ TEST_F(Routines, DeleteEmptySelectionKeepsAFileItCannotReadOrMayOnlyRead) {
 TEST_F(Routines, LoadPrinterPrefersTheSavedPrinter) {
     auto& printers = installPrinters({"Laser", "Ink Jet", "Photo"});
     writeFile("print.dat", fixture::text("Ink Jet", 255));
-    EXPECT_TRUE(loadprinter(loading));
+    EXPECT_TRUE(loadprinter());
     EXPECT_EQ(printers.currentName(), QStringLiteral("Ink Jet"));
 }
 
 TEST_F(Routines, LoadPrinterTakesTheLastPrinterWhenTheSavedOneIsMissing) {
     auto& printers = installPrinters({"Laser", "Ink Jet", "", "Photo"});
     writeFile("print.dat", fixture::text("ink jet", 255));  // names compare case-sensitively
-    EXPECT_TRUE(loadprinter(loading));
+    EXPECT_TRUE(loadprinter());
     EXPECT_EQ(printers.currentName(), QStringLiteral("Photo"));
 }
 
-TEST_F(Routines, LoadPrinterWithoutPrintersTellsThePlayerOnceTheWindowIsUp) {
+TEST_F(Routines, LoadPrinterWithoutPrintersTellsThePlayer) {
     installPrinters({});
-    EXPECT_FALSE(loadprinter(loading));
-    EXPECT_TRUE(exists("print.dat"));
     messages().expect(
         "Printing has been disabled due to the fact that no printer drivers can be detected.");
-    loading.show();
-    platform::doEvents();
-    EXPECT_EQ(messages().owners(), QStringList{"Loading"});
+    EXPECT_FALSE(loadprinter());
+    EXPECT_TRUE(exists("print.dat"));
 }
 
 TEST_F(Routines, LoadPrinterTreatsAPrinterErrorAsNoPrinter) {
     installPrinters({"Laser"}).failListing(true);
-    EXPECT_FALSE(loadprinter(loading));
     messages().expect(
         "Printing has been disabled due to the fact that no printer drivers can be detected.");
-    loading.show();
-    platform::doEvents();
+    EXPECT_FALSE(loadprinter());
 }
 
 TEST_F(Routines, PrinterFontIsCourierNewTenAndErrorsAreIgnored) {
     installPrinters({"Laser"});
     setprinterfont();  // no printer selected yet: ignored
-    ASSERT_TRUE(loadprinter(loading));
+    ASSERT_TRUE(loadprinter());
     setprinterfont();
     platform::printers().current().print("x");
     platform::printers().current().endDoc();
