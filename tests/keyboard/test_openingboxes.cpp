@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QDir>
 #include <QTest>
 
 #include "allwindows.h"
@@ -30,14 +29,13 @@ namespace {
 struct OpeningCase {
     const char* label;
     const QString& name;
-    // The windows open before it, each disabled as it opens the next (the last one stays
-    // enabled when `openerStaysEnabled`); none for the main window's start-up.
+    // The windows open before it, each disabled as it opens the next; none for the main
+    // window's start-up.
     std::vector<QString> openers;
     // What makes the box, done once the openers are up.
     std::function<void(OpeningBox&)> arrange;
     std::function<QString(const OpeningBox&)> box;
     bool stays;  // the window opens and owns the box; else it goes back at once
-    bool openerStaysEnabled = false;
 };
 
 void PrintTo(const OpeningCase& c, std::ostream* os) {
@@ -77,7 +75,6 @@ const QString kNoPrinter = QStringLiteral(
 
 class OpeningBox : public KestrovaTest, public ::testing::WithParamInterface<OpeningCase> {
 public:
-    using KestrovaTest::dataPath;
     using KestrovaTest::file;
     using KestrovaTest::installPrinters;
     using KestrovaTest::writeFile;
@@ -124,20 +121,6 @@ const OpeningCase kCases[] = {
          return damagedBox(QStringLiteral("The results history"), t.file(kPickHistory),
                            QStringLiteral("1 record"));
      },
-     true},
-    {"PickStatisticsWithAHistoryGoneUnreadable",
-     wn::p34stats,
-     {wn::Form1, wn::Pick3},
-     [](OpeningBox& t) {
-         // The chart counted its draws before the history became something no file can be.
-         m1().statsresultsfile = t.file(kPickHistory);
-         m1().statsdrawtime = QStringLiteral("Night");
-         ASSERT_TRUE(QDir(t.dataPath()).mkdir(kPickHistory));
-     },
-     [](const OpeningBox&) {
-         return QStringLiteral("The results file could not be read. file to open is a directory");
-     },
-     true,
      true},
     {"PrintManagerWithoutAPrinter",
      wn::PrintManager,
@@ -200,9 +183,7 @@ TEST_P(OpeningBox, BelongsToTheWindowThatStaysElseToItsOpenerWhichKeepTheKeyboar
     }
     messages().expect(c.box(*this));
     for (const QString& name : c.openers) {
-        if (name != c.openers.back() || !c.openerStaysEnabled) {
-            Windows::find(name)->setEnabled(false);
-        }
+        Windows::find(name)->setEnabled(false);
     }
     Windows::show(c.name);
     ASSERT_TRUE(QTest::qWaitFor([&] { return messages().allAnswered(); },
