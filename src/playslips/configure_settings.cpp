@@ -23,10 +23,9 @@ void configure::Form_Load() {
         QMetaObject::invokeMethod(this, &configure::mnuExit_Click, Qt::QueuedConnection);
         return;
     }
-    {
-        const platform::KeepBoxes keep(*this);  // no printer: told once the window is up
-        m.printeravailable = loadprinter();
-    }
+    // What the load finds (no printer) is told once the window is up.
+    const platform::KeepBoxes keep(*this);
+    m.printeravailable = loadprinter();
     mnuPrintCurrent->setEnabled(m.printeravailable);
     loadSettings();
 }
