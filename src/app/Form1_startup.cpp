@@ -17,6 +17,8 @@
 #include "shared/textforms.h"
 
 void Form1::Form_Load() {
+    // What the start-up finds (the date order, no printer) is told once the window is up.
+    const platform::KeepBoxes keep(*this);
     DTPicker1->setShortDateFormat();
     getdateorder(*DTPicker1);
     if (m1().dateorder.isEmpty()) {

@@ -95,6 +95,7 @@ p34stats::p34stats(QWidget* parent) : platform::Form(kName, parent) {
 }
 
 void p34stats::Form_Load() {
+    const platform::KeepBoxes keep(*this);  // an unreadable history: told once the window is up
     const Module1& m = m1();
     game_ = pickDigitCount(m.pickgame);
     resultsfile_ = m.statsresultsfile;

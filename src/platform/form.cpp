@@ -1,16 +1,20 @@
 #include "platform/form.h"
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <utility>
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
@@ -19,6 +23,12 @@
 #include "platform/windows.h"
 
 namespace platform {
+namespace {
+
+// How long a box the window tells waits for the window to become active.
+constexpr std::chrono::milliseconds kActivationWait{500};
+
+}  // namespace
 
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(name);
@@ -89,14 +99,67 @@ void Form::restoreFocus() {
 }
 
 void Form::tellNotices() {
-    // While the window loads it is not on the screen yet; showEvent tells then.
-    if (!isVisible() || programEnded()) {
+    // While the window loads it is not on the screen yet; showEvent tells then. A call made
+    // while the window tells (from a box's own event loop) leaves the new notice to that one.
+    if (notices_.isEmpty() || !isVisible() || programEnded() || telling_) {
         return;
     }
-    // Taken first: a box's own event loop may run this again.
-    const QStringList notices = std::exchange(notices_, {});
-    for (const QString& notice : notices) {
-        msgBox(notice);
+    const QPointer<Form> self(this);
+    const bool inFront = isEnabled();
+    telling_ = true;
+    std::optional<BoxOwner> owner;
+    if (inFront) {
+        awaitActivation();
+        if (self == nullptr) {
+            return;
+        }
+        // Parented to the active window, a box the window tells as it opens would go over its
+        // disabled opener, and the keyboard back to the opener after it.
+        owner.emplace(this);
+    }
+    while (self != nullptr && !notices_.isEmpty() && isVisible() && !programEnded()) {
+        msgBox(notices_.takeFirst());
+    }
+    owner.reset();
+    if (self == nullptr) {
+        return;
+    }
+    telling_ = false;
+    if (inFront && isVisible() && !programEnded()) {
+        // The box's going leaves the activation to whichever window the system picks.
+        Windows::bringToFront(this);
+        restoreFocus();
+    }
+}
+
+KeepBoxes::KeepBoxes(Form& window)
+    : before_(setBoxKeeper([kept = QPointer<Form>(&window)](const QString& text) {
+          if (kept == nullptr) {
+              return false;
+          }
+          kept->addNotice(text);
+          return true;
+      })) {}
+
+KeepBoxes::~KeepBoxes() {
+    setBoxKeeper(std::move(before_));
+}
+
+void Form::awaitActivation() {
+    if (isActiveWindow()) {
+        return;
+    }
+    Windows::bringToFront(this);
+    // A window manager activates a window within moments of its mapping; one that keeps the
+    // focus elsewhere must not keep the box away.
+    const QPointer<Form> self(this);
+    const QDeadlineTimer deadline(kActivationWait);
+    while (self != nullptr && !isActiveWindow() && isVisible() && !programEnded() &&
+           !deadline.hasExpired()) {
+        doEvents();
+        if (self != nullptr && !isActiveWindow()) {
+            QThread::msleep(5);
+        }
     }
 }
 

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "platform/messagebox.h"
+
 namespace platform {
 
 // What a closing window does to its opener.
@@ -48,7 +50,10 @@ public:
     void handBackAndUnload(HandBack how);
 
     // A box found while the window loads or refreshes, shown by tellNotices() once the window is
-    // on the screen: a window that starts hidden tells it as soon as it is first shown.
+    // on the screen: a window that starts hidden tells it as soon as it is first shown. The box
+    // belongs to the window: it comes up once the window is in front (and active, where the
+    // window system makes it so within a moment), and after it the window has the keyboard
+    // again. A window behind a child of its own leaves the keyboard with the child.
     void addNotice(const QString& message) { notices_ << message; }
     void tellNotices();
 
@@ -64,6 +69,7 @@ private:
     bool clickForEnter();
     bool focusMenuBar();
     void restoreFocus();
+    void awaitActivation();
 
     QString openerName_;
     QPointer<QWidget> openerWindow_;
@@ -75,6 +81,20 @@ private:
     // Disabling a window takes its focus away; this is where it was.
     QPointer<QWidget> lastFocus_;
     QStringList notices_;
+    bool telling_ = false;
+};
+
+// While one lives, an OK box shown (by the window's load or a routine it calls) becomes a notice
+// of `window`, told once the window is on the screen. A question is asked at once.
+class KeepBoxes {
+public:
+    explicit KeepBoxes(Form& window);
+    ~KeepBoxes();
+    KeepBoxes(const KeepBoxes&) = delete;
+    KeepBoxes& operator=(const KeepBoxes&) = delete;
+
+private:
+    BoxKeeper before_;
 };
 
 // Gives a control its name as the code knows it, so tests find it with findChild by that name.

@@ -1,5 +1,7 @@
 #include "platform/messagebox.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
@@ -12,6 +14,8 @@
 namespace platform {
 namespace {
 MessageHandler handler;
+QPointer<QWidget> owner;
+BoxKeeper keeper;
 
 // What a title bar keeps beside its text: the icon, the buttons and their margins.
 constexpr int kTitleBarExtras = 160;
@@ -59,17 +63,36 @@ void fitTitle(QMessageBox& box) {
 
 }  // namespace
 
+QWidget* boxOwner() {
+    return owner != nullptr ? owner.data() : QApplication::activeWindow();
+}
+
+BoxOwner::BoxOwner(QWidget* window) : before_(owner) {
+    owner = window;
+}
+
+BoxOwner::~BoxOwner() {
+    owner = before_;
+}
+
+BoxKeeper setBoxKeeper(BoxKeeper k) {
+    return std::exchange(keeper, std::move(k));
+}
+
 void setMessageHandler(MessageHandler h) {
     handler = std::move(h);
 }
 
 MsgAnswer msgBox(const QString& text, MsgButtons buttons, MsgDefault byDefault) {
+    if (buttons == MsgButtons::Ok && owner == nullptr && keeper && keeper(text)) {
+        return MsgAnswer::Ok;
+    }
     if (handler) {
         return handler(text, buttons, byDefault);
     }
     const bool question = buttons != MsgButtons::Ok;
     QMessageBox box(question ? QMessageBox::Question : QMessageBox::Information, appTitle(), text,
-                    standardButtons(buttons), QApplication::activeWindow());
+                    standardButtons(buttons), boxOwner());
     if (question) {
         box.setDefaultButton(byDefault == MsgDefault::No ? QMessageBox::No : QMessageBox::Yes);
     }

@@ -7,7 +7,9 @@
 #include <concepts>
 #include <functional>
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 namespace platform {
 
@@ -18,6 +20,29 @@ enum class MsgDefault { First, No };
 
 MsgAnswer msgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
                  MsgDefault byDefault = MsgDefault::First);
+
+// The window a box shown now belongs to (it is its parent, and the system hands the keyboard
+// back to it): the window that tells what it found as it opened, else the active window. A
+// test's handler asks it where a box would be.
+QWidget* boxOwner();
+
+// Takes an OK box instead of showing it (a window that loads keeps what it finds for when it is
+// on the screen); true when it took it.
+using BoxKeeper = std::function<bool(const QString& text)>;
+// Sets the keeper of the OK boxes shown with no owner set; returns the one before.
+BoxKeeper setBoxKeeper(BoxKeeper keeper);
+
+// While one lives, every box belongs to `window`.
+class BoxOwner {
+public:
+    explicit BoxOwner(QWidget* window);
+    ~BoxOwner();
+    BoxOwner(const BoxOwner&) = delete;
+    BoxOwner& operator=(const BoxOwner&) = delete;
+
+private:
+    QPointer<QWidget> before_;
+};
 
 using MessageHandler =
     std::function<MsgAnswer(const QString& text, MsgButtons buttons, MsgDefault byDefault)>;

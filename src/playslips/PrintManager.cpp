@@ -118,6 +118,7 @@ AdjustBoxes PrintManager::boxes() const {
 }
 
 void PrintManager::Form_Load() {
+    const platform::KeepBoxes keep(*this);  // told once the window is up
     const QString game = m1().configgamename;
     setWindowTitle(QStringLiteral("Playslip Printing Manager for ") + game);
     Frame1->setTitle(QStringLiteral("Global Printing Adjustments for ") + game +

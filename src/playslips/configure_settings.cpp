@@ -25,6 +25,8 @@ void configure::Form_Load() {
         QMetaObject::invokeMethod(this, &configure::mnuExit_Click, Qt::QueuedConnection);
         return;
     }
+    // What the load finds (no printer) is told once the window is up.
+    const platform::KeepBoxes keep(*this);
     m.printeravailable = loadprinter();
     const QString printerChoice = dataFile(m.datapath, kPrinterFileName);
     noteUnusableSlipFile(*this, printerChoiceFile(), printerChoice,

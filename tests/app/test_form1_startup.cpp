@@ -53,9 +53,12 @@ TEST_F(Form1Startup, DefinedSlotsNameTheirOptionsAndMenuItems) {
 
 TEST_F(Form1Startup, NoPrinterDisablesListAndPlayslipPrinting) {
     installPrinters({});
+    Form1& form = start();
+    // Told over the main window once it is up, not before it.
     messages().expect(
         "Printing has been disabled due to the fact that no printer drivers can be detected.");
-    Form1& form = start();
+    platform::doEvents();
+    EXPECT_EQ(messages().owners(), QStringList{Form1::kName});
     EXPECT_FALSE(m1().printeravailable);
     EXPECT_FALSE(form.Command9->isEnabledTo(&form));
     EXPECT_FALSE(form.Command10->isEnabledTo(&form));
@@ -64,9 +67,11 @@ TEST_F(Form1Startup, NoPrinterDisablesListAndPlayslipPrinting) {
 
 TEST_F(Form1Startup, UnknownDateOrderStopsWithOnlyExitHelpAndAboutUsable) {
     platform::setShortDateFormat(QStringLiteral("yy/MM/dd"));
+    Form1& form = start();
     messages().expect(
         "Computer date format must be one of: YearMonthDay, DayMonthYear or MonthDayYear");
-    Form1& form = start();
+    platform::doEvents();
+    EXPECT_EQ(messages().owners(), QStringList{Form1::kName});
     platform::setShortDateFormat({});
     EXPECT_TRUE(m1().dateorder.isEmpty());
     EXPECT_TRUE(m1().datapath.isEmpty());
@@ -121,6 +126,7 @@ TEST_F(Form1Startup, RefusedStartLeavesThePickersWithoutACustomFormat) {
     messages().expect(
         "Computer date format must be one of: YearMonthDay, DayMonthYear or MonthDayYear");
     Form1& form = start();
+    platform::doEvents();
     EXPECT_TRUE(form.DTPicker1->customFormat().isEmpty());
     EXPECT_TRUE(form.DTPicker2->customFormat().isEmpty());
     EXPECT_TRUE(m1().gamename.isEmpty());

@@ -231,6 +231,17 @@ public:
         }
         return false;
     }
+    // Waits until the program has shown its first window: its start-up has made its files.
+    bool startedUp() {
+        const QDeadlineTimer deadline(kChildPatienceMs);
+        while (!deadline.hasExpired() && process_.state() == QProcess::Running) {
+            if (readError().contains(QLatin1String(kWindowShown))) {
+                return true;
+            }
+            process_.waitForReadyRead(20);
+        }
+        return false;
+    }
     // Waits until the program has said `text` on its error output before showing any window
     // (the box that says it comes after it). A window or box first fails the case at once.
     bool refused(const QString& text) {
@@ -415,8 +426,12 @@ TEST_P(OneCopyPrograms, TheSecondProgramOnTheFolderSaysSoAndChangesNothing) {
 
     RunningCopy first(dataPath(), &as);
     ASSERT_TRUE(first.tookFolder());
+    // The first copy's start-up makes the files it finds missing; what was there stays as it was.
+    ASSERT_TRUE(first.startedUp());
     const Files before = playersFiles();
-    EXPECT_EQ(before, at);
+    for (const auto& [name, bytes] : at) {
+        EXPECT_EQ(before.contains(name) ? before.at(name) : "missing", bytes) << name;
+    }
 
     // The second program waits on its message box; what it told is on its error output too.
     RunningCopy second(dataPath(), &as);

@@ -255,6 +255,23 @@ TEST_F(WindowContract, AnOpenerThatWentMeanwhileIsSkippedButTheFlagIsStillSet) {
     EXPECT_EQ(Windows::find(QStringLiteral("Child")), nullptr);
 }
 
+TEST_F(WindowContract, WhileAWindowLoadsAnOkBoxWaitsForItAndAQuestionIsAskedAtOnce) {
+    platform::Form loading(QStringLiteral("Loading"));
+    {
+        const platform::KeepBoxes keep(loading);
+        messages().expect(QStringLiteral("Replace it?"), platform::MsgAnswer::No);
+        EXPECT_EQ(platform::msgBox(QStringLiteral("Replace it?"), platform::MsgButtons::YesNo),
+                  platform::MsgAnswer::No);
+        EXPECT_EQ(platform::msgBox(QStringLiteral("Nothing to show.")), platform::MsgAnswer::Ok);
+        EXPECT_TRUE(messages().allAnswered());
+    }
+    messages().expect(QStringLiteral("Nothing to show."));
+    loading.show();
+    platform::doEvents();
+    EXPECT_EQ(messages().owners().back(), QStringLiteral("Loading"));
+    ASSERT_TRUE(windowActive(&loading));
+}
+
 namespace {
 
 // A window with a box, a check box, a plain button and a default button, counting what ran.

@@ -1,15 +1,22 @@
 // The real message box, which every other test replaces by its script: the answer of Enter by
-// the question's default, of Escape and the close box, and a width that shows the whole title.
+// the question's default, of Escape and the close box, a width that shows the whole title, and
+// the window a box belongs to.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "platform/application.h"
+#include "platform/form.h"
 #include "platform/messagebox.h"
+#include "platform/windows.h"
 #include "support/waits.h"
 
 using platform::MsgAnswer;
@@ -100,3 +107,60 @@ INSTANTIATE_TEST_SUITE_P(
                       RealBox{"MessageEnterIsOk", MsgButtons::Ok, MsgDefault::First, Qt::Key_Return,
                               MsgAnswer::Ok}),
     [](const auto& info) { return std::string(info.param.label); });
+
+namespace {
+
+// A window that finds something to tell as it loads, and keeps a box the player types into.
+class Telling : public platform::Form {
+public:
+    Telling() : platform::Form(QStringLiteral("Telling")) {
+        Text1 = platform::named(new QLineEdit(this), "Text1");
+        (new QVBoxLayout(this))->addWidget(Text1);
+    }
+    void Form_Load() override { addNotice(QStringLiteral("A file is damaged.")); }
+    QLineEdit* Text1;
+};
+
+}  // namespace
+
+class RealBoxOfAnOpeningWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setMessageHandler({});
+        platform::Windows::registerWindow(QStringLiteral("Opener"), [] {
+            auto opener = std::make_unique<platform::Form>(QStringLiteral("Opener"));
+            (new QVBoxLayout(opener.get()))->addWidget(new QPushButton(QStringLiteral("Open")));
+            return opener;
+        });
+        platform::Windows::registerWindow<Telling>(QStringLiteral("Telling"));
+    }
+    void TearDown() override { platform::Windows::unloadAll(); }
+};
+
+// The opener disables itself and shows the window, whose box comes up as it opens: the box is
+// the opened window's, not the opener's, and after Enter the opened window has the keyboard.
+TEST_F(RealBoxOfAnOpeningWindow, BelongsToThatWindowWhichKeepsTheKeyboardAfterIt) {
+    platform::Form* opener = platform::Windows::show(QStringLiteral("Opener"));
+    ASSERT_TRUE(windowActive(opener));
+    QPointer<QWidget> parent;
+    bool answered = false;
+    whenTrue(
+        opener,
+        [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
+        [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            parent = box->parentWidget();
+            QTest::keyClick(box->focusWidget() != nullptr ? box->focusWidget() : box,
+                            Qt::Key_Return);
+            answered = true;
+        });
+    opener->setEnabled(false);
+    auto* opened = static_cast<Telling*>(platform::Windows::show(QStringLiteral("Telling")));
+    ASSERT_NE(opened, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, static_cast<int>(kPatientWait.count())));
+    EXPECT_EQ(parent, opened) << "the box belonged to "
+                              << (parent != nullptr ? parent->objectName().toStdString() : "none");
+    ASSERT_TRUE(windowActive(opened));
+    EXPECT_EQ(QApplication::focusWidget(), opened->Text1);
+}

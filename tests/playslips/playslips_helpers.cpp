@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "app/appwindows.h"
+#include "platform/events.h"
 #include "platform/webservers.h"
 #include "platform/windows.h"
 #include "playslips/playslipswindows.h"
@@ -36,6 +37,7 @@ PrintManager& PlayslipTest::openPrintManager(const QString& servers) {
         platform::setWebServers({servers, servers, servers});
     }
     platform::Windows::get<Form1>(Form1::kName)->mnuTicketPrinting_Click();
+    platform::doEvents();  // what it found as it opened is told once it is up
     return *platform::Windows::live<PrintManager>(PrintManager::kName);
 }
 

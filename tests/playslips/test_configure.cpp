@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "platform/events.h"
 #include "platform/windows.h"
 #include "playslips/adjust.h"
 #include "playslips_helpers.h"
@@ -236,6 +237,7 @@ TEST_F(Configure, DamagedFileIsRefusedNeverShownAndNeverMergedInto) {
         "and were not used.");
     messages().expect(refused);
     configure& w = open();
+    platform::doEvents();  // told once the window is up
     EXPECT_EQ(w.Text1[0]->text(), "");
     EXPECT_TRUE(checked(w, "mnu3"));
     EXPECT_TRUE(checked(w, "mnuRecom"));
@@ -259,6 +261,7 @@ TEST_F(Configure, BoxesLeftBlankByADamagedFileKeepTheRepairedFilesValues) {
         "The playslip settings in Lotto.dat are damaged (it holds 100 bytes instead of 17434) "
         "and were not used."));
     configure& w = open();
+    platform::doEvents();
     writeFile(slipFile(), stored());  // put right meanwhile
     w.Text1[4]->setText("3");
     w.mnuSave_Click();

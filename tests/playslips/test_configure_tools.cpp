@@ -180,6 +180,8 @@ TEST_F(ConfigureTools, WithoutAPrinterOnlyCurrentIsDisabled) {
     messages().expect(
         "Printing has been disabled due to the fact that no printer drivers can be detected.");
     configure& w = open();
+    platform::doEvents();
+    EXPECT_EQ(messages().owners(), QStringList{configure::kName});
     EXPECT_FALSE(m1().printeravailable);
     EXPECT_FALSE(w.mnuPrintCurrent->isEnabled());
     EXPECT_TRUE(w.mnuPrintAll->isEnabled());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Form1.h"
+#include "platform/events.h"
 #include "platform/windows.h"
 #include "playslips/Form11.h"
 #include "playslips/logic/printerchoice.h"
@@ -89,6 +90,7 @@ TEST_F(PrinterChoice, ChoosingFromTheSettingsWindowEnablesItsPrint) {
     messages().expect(
         "Printing has been disabled due to the fact that no printer drivers can be detected.");
     configure& settings = open();
+    platform::doEvents();
     EXPECT_FALSE(settings.mnuPrintCurrent->isEnabled());
     installPrinters({"Office"});  // installed since
     settings.mnuPrinterSelection_Click();

@@ -23,6 +23,8 @@ MessageScript::MessageScript() {
             shown_ << text;
             defaults_ << byDefault;
             buttons_ << buttons;
+            const QWidget* owner = platform::boxOwner();
+            owners_ << (owner != nullptr ? owner->objectName() : QString());
             if (expected_.empty()) {
                 ADD_FAILURE() << "Unexpected message box: " << text.toStdString();
                 return platform::MsgAnswer::No;

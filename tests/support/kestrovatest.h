@@ -33,6 +33,8 @@ public:
     const QList<platform::MsgDefault>& defaults() const { return defaults_; }
     // The buttons of each box shown, in the order of shown().
     const QList<platform::MsgButtons>& buttons() const { return buttons_; }
+    // The name of the window each box belonged to (empty: none), in the order of shown().
+    const QStringList& owners() const { return owners_; }
     bool allAnswered() const { return expected_.empty(); }
 
 private:
@@ -45,6 +47,7 @@ private:
     QStringList shown_;
     QList<platform::MsgDefault> defaults_;
     QList<platform::MsgButtons> buttons_;
+    QStringList owners_;
 };
 
 class KestrovaTest : public ::testing::Test {

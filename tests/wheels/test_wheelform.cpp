@@ -10,6 +10,7 @@
 #include "app/Form1.h"
 #include "app/windownames.h"
 #include "platform/clock.h"
+#include "platform/events.h"
 #include "platform/windows.h"
 #include "shared/filefaults.h"
 #include "shared/module1.h"
@@ -406,6 +407,7 @@ TEST_F(WheelWindow, WithoutAPrinterPrintCoverIsOff) {
     messages().expect(QStringLiteral(
         "Printing has been disabled due to the fact that no printer drivers can be detected."));
     startGame(5, 49, 0);
+    platform::doEvents();  // the main window tells it once it is up
     WheelForm& form = openWheel();
     EXPECT_FALSE(form.Command2->isEnabledTo(&form));
     EXPECT_TRUE(form.Command3->isEnabledTo(&form));
