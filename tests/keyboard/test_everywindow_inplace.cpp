@@ -5,7 +5,6 @@
 // here any box is answered as it comes.
 #include <gtest/gtest.h>
 
-#include "allwindows.h"
 #include "platform/events.h"
 #include "platform/messagebox.h"
 #include "platform/windows.h"
@@ -62,22 +61,14 @@ constexpr qint64 kOpenBudget = 64 * 1024 * 1024;
 
 }  // namespace
 
-class EveryWindowInPlace : public KestrovaTest, public ::testing::WithParamInterface<Row> {
+class EveryWindowInPlace : public AllWindowsTest, public ::testing::WithParamInterface<Row> {
 protected:
     void SetUp() override {
-        KestrovaTest::SetUp();
-        registerAllWindows();
-        writeFile(QStringLiteral("game1.dat"), lotto().toBytes());
-        m1().printersfrommain = true;
-        m1().pickgame = 3;
+        AllWindowsTest::SetUp();
         platform::setMessageHandler([](const QString&, platform::MsgButtons buttons) {
             return buttons == platform::MsgButtons::Ok ? platform::MsgAnswer::Ok
                                                        : platform::MsgAnswer::No;
         });
-    }
-    void TearDown() override {
-        Windows::unloadAll();
-        KestrovaTest::TearDown();
     }
 };
 

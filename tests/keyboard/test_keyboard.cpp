@@ -21,7 +21,6 @@
 #include <QSet>
 #include <QTest>
 
-#include "allwindows.h"
 #include "app/Form1.h"
 #include "platform/events.h"
 #include "platform/focusstyle.h"
@@ -172,21 +171,10 @@ void expectMenuBarsByKeyboard(QWidget& window) {
 
 }  // namespace
 
-class EveryWindow : public KestrovaTest, public ::testing::WithParamInterface<WindowCase> {
+class EveryWindow : public AllWindowsTest, public ::testing::WithParamInterface<WindowCase> {
 protected:
     // The style the program puts over the desktop's.
     static void SetUpTestSuite() { platform::showFocusEverywhere(*qApp); }
-    void SetUp() override {
-        KestrovaTest::SetUp();
-        registerAllWindows();
-        writeFile(QStringLiteral("game1.dat"), lotto().toBytes());
-        m1().printersfrommain = true;
-        m1().pickgame = 3;
-    }
-    void TearDown() override {
-        Windows::unloadAll();
-        KestrovaTest::TearDown();
-    }
 
     // Opens the window as its opener would and returns it, shown and active; `beforeOpening`
     // may act in the last opener first, as the player does.

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QTest>
 
-#include "allwindows.h"
 #include "app/windownames.h"
 #include "pick34/pickbytes.h"
 #include "platform/windows.h"
@@ -18,6 +17,7 @@
 #include "support/damagedfiles.h"
 #include "support/kestrovatest.h"
 #include "support/waits.h"
+#include "windowcases_helpers.h"
 
 namespace wn = windownames;
 using platform::Windows;
@@ -42,24 +42,6 @@ void PrintTo(const OpeningCase& c, std::ostream* os) {
     *os << c.label;
 }
 
-GameRecord lotto() {
-    GameRecord g;
-    g.name = QStringLiteral("Lotto").leftJustified(12);
-    g.ballsdrawn = 6;
-    g.mainpool = 49;
-    g.bonusfrommain = 2;
-    g.mainperentry = 6;
-    for (int k = 1; k <= 15; ++k) {
-        g.prizelevels[k] = 1;
-    }
-    for (int k = 1; k <= 7; ++k) {
-        g.drawdays[k] = static_cast<qint16>(k);
-    }
-    g.extraballid = QStringLiteral("PB");
-    g.extraballname = QString(10, u' ');
-    return g;
-}
-
 QString damagedBox(const QString& what, const QString& path, const QString& unreadable) {
     return QStringLiteral(
                "%1 \"%2\" is damaged: %3 could not be read. It is left as it is: what can be "
@@ -73,24 +55,11 @@ const QString kNoPrinter = QStringLiteral(
 
 }  // namespace
 
-class OpeningBox : public KestrovaTest, public ::testing::WithParamInterface<OpeningCase> {
+class OpeningBox : public AllWindowsTest, public ::testing::WithParamInterface<OpeningCase> {
 public:
     using KestrovaTest::file;
     using KestrovaTest::installPrinters;
     using KestrovaTest::writeFile;
-
-protected:
-    void SetUp() override {
-        KestrovaTest::SetUp();
-        registerAllWindows();
-        writeFile(QStringLiteral("game1.dat"), lotto().toBytes());
-        m1().printersfrommain = true;
-        m1().pickgame = 3;
-    }
-    void TearDown() override {
-        Windows::unloadAll();
-        KestrovaTest::TearDown();
-    }
 };
 
 namespace {

@@ -2,7 +2,10 @@
 
 #include <ostream>
 
+#include "allwindows.h"
 #include "app/windownames.h"
+#include "platform/windows.h"
+#include "shared/module1.h"
 
 namespace wn = windownames;
 
@@ -60,4 +63,17 @@ GameRecord lotto() {
     g.extraballid = QStringLiteral("PB");
     g.extraballname = QString(10, u' ');
     return g;
+}
+
+void AllWindowsTest::SetUp() {
+    KestrovaTest::SetUp();
+    registerAllWindows();
+    writeFile(QStringLiteral("game1.dat"), lotto().toBytes());
+    m1().printersfrommain = true;
+    m1().pickgame = 3;
+}
+
+void AllWindowsTest::TearDown() {
+    platform::Windows::unloadAll();
+    KestrovaTest::TearDown();
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "shared/gamerecord.h"
+#include "support/kestrovatest.h"
 
 struct WindowCase {
     const QString& name;
@@ -25,3 +26,11 @@ const std::vector<WindowCase>& everyWindowCase();
 
 // The game the tables define in slot 1: six from 49, no extra.
 GameRecord lotto();
+
+// Every window registered, the game of lotto() in slot 1, the Pick window on Pick 3, and every
+// window unloaded after each case.
+class AllWindowsTest : public KestrovaTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
