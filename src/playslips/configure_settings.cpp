@@ -27,10 +27,10 @@ void configure::Form_Load() {
     }
     // What the load finds (no printer) is told once the window is up.
     const platform::KeepBoxes keep(*this);
-    m.printeravailable = loadprinter();
-    const QString printerChoice = dataFile(m.datapath, kPrinterFileName);
-    noteUnusableSlipFile(*this, printerChoiceFile(), printerChoice,
-                         unusableSlipFile(printerChoiceFile(), printerChoice));
+    Unusable printerFile = Unusable::No;
+    m.printeravailable = loadprinter(&printerFile);
+    noteUnusableSlipFile(*this, printerChoiceFile(), dataFile(m.datapath, kPrinterFileName),
+                         printerFile);
     mnuPrintCurrent->setEnabled(m.printeravailable);
     loadSettings();
 }

@@ -1,6 +1,6 @@
 // The main window with something else where one of its files belongs (a named pipe, a link to
-// /dev/zero, a folder, a file one byte larger than its kind can be): it starts, names the thing
-// once in a box, shows nothing of it, refuses to write onto it and leaves it as it was.
+// the zero device, a folder, a file one byte larger than its kind can be): it starts, names the
+// thing once in a box, shows nothing of it, refuses to write onto it and leaves it as it was.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -162,3 +162,28 @@ TEST_P(MainWindowInPlace, StartsNamesItOnceAndNeverWritesOntoIt) {
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, MainWindowInPlace, ::testing::ValuesIn(rows()),
                          [](const auto& info) { return nameOf(info.param); });
+
+// Standing Open lists what stands in the standing file's place as nothing, names it once and
+// leaves it as it was, also when the main window moves on.
+TEST_F(MainWindowInPlace, StandingOpenListsNothingOfWhatStandsInPlace) {
+    writeGame(1, game("Lotto", 6, 49));
+    Form1& form = start();
+    platform::doEvents();
+    const QString standing = file(QStringLiteral("StandLotto.lot"));
+    for (const InPlace what : everyThingInPlace()) {
+        SCOPED_TRACE(inPlaceName(what));
+        putInPlace(standing, what, kLargestDrawFile);
+        const QString before = thingAt(standing);
+        messages().expect(unusableBoxText(QStringLiteral("entry file"), standing, what,
+                                          QStringLiteral("A backup of the file can restore it.")));
+        {
+            const ReadWatch watch("opening the standing entry", kLargestDrawFile);
+            form.mnuStandOpen_Click();
+            platform::doEvents();
+        }
+        EXPECT_TRUE(messages().allAnswered());
+        EXPECT_EQ(form.List1->count(), 0);
+        form.DTPicker2_Change();  // back to the dated file: an empty one would be deleted
+        EXPECT_EQ(thingAt(standing), before);
+    }
+}

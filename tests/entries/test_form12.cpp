@@ -15,6 +15,7 @@
 #include "shared/module1.h"
 #include "support/bytes.h"
 #include "support/damagedfiles.h"
+#include "support/inplace.h"
 
 using platform::Windows;
 using Step = FileFaults::Step;
@@ -283,6 +284,27 @@ TEST_F(FilterTest, RemoveNeverWritesOntoADamagedFile) {
         EXPECT_TRUE(messages().allAnswered());
         EXPECT_EQ(readFile(entryName()), c.bytes);
         EXPECT_EQ(w.List1->count(), 4);
+    }
+}
+
+// Whatever stands in the listed file's place since is no entries to filter: it is never read,
+// nor written onto.
+TEST_F(FilterTest, WhatStandsInTheEntryFilesPlaceIsCheckedAsNothingAndNeverWritten) {
+    startWithEntries();
+    Form12& w = filter();
+    const QString entries = file(entryName());
+    for (const InPlace what : everyThingInPlace()) {
+        SCOPED_TRACE(inPlaceName(what));
+        putInPlace(entries, what, kLargestDrawFile);
+        const QString before = thingAt(entries);
+        {
+            const ReadWatch watch("checking the entry file", kLargestDrawFile);
+            check(w, true, false);
+        }
+        EXPECT_EQ(w.List1->count(), 0);
+        // Nothing marked: Remove has nothing to write.
+        w.Command2_Click();
+        EXPECT_EQ(thingAt(entries), before);
     }
 }
 

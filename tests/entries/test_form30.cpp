@@ -19,6 +19,7 @@
 #include "shared/module1.h"
 #include "support/bytes.h"
 #include "support/damagedfiles.h"
+#include "support/inplace.h"
 
 using platform::Windows;
 using Step = FileFaults::Step;
@@ -281,6 +282,24 @@ TEST_F(ImportTest, ADamagedFileOfTheDateIsNamedAndKeptByteForByte) {
                        .arg(file("Lotto05Mar2012.lot"))});
         EXPECT_EQ(readFile("Lotto05Mar2012.lot"), c.bytes);
         EXPECT_TRUE(w.Command3->isEnabled());
+    }
+}
+
+// Nor is whatever stands in that file's place: it is named, never read or written onto.
+TEST_F(ImportTest, WhatStandsInTheDatesFilesPlaceIsNamedAndLeftAsItIs) {
+    startGame(6, 49, 10);
+    Form30& w = importer();
+    choose(w, "e.txt", "1 2 3 4 5 6 7\n");
+    const QString target = file("Lotto05Mar2012.lot");
+    for (const InPlace what : everyThingInPlace()) {
+        SCOPED_TRACE(inPlaceName(what));
+        putInPlace(target, what, kLargestDrawFile);
+        const QString before = thingAt(target);
+        {
+            const ReadWatch watch("importing over the date's file", kLargestDrawFile);
+            import(w, {"Nothing was imported. " + unusableReasonText("entry file", target, what)});
+        }
+        EXPECT_EQ(thingAt(target), before);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "shared/module1.h"
 #include "support/bytes.h"
 #include "support/damagedfiles.h"
+#include "support/inplace.h"
 
 using platform::MsgAnswer;
 using platform::Windows;
@@ -152,6 +153,28 @@ TEST_F(MaintenanceTest, ADamagedFileIsMarkedAndStillChosenByItsName) {
     w.Command3_Click();
     EXPECT_FALSE(exists("DamagedPartRecord.lot"));
     EXPECT_FALSE(lines(*w.File1).contains("DamagedPartRecord.lot (damaged)"));
+}
+
+// A file larger than any entry file is marked, named once when clicked and never read; what is no
+// file at all is not listed.
+TEST_F(MaintenanceTest, AFileTooLargeIsNamedOnceAndWhatIsNoFileIsNotListed) {
+    startWithFiles();
+    putInPlace(file("Huge.lot"), InPlace::OneByteTooLarge, kLargestDrawFile);
+    putInPlace(file("Pipe.lot"), InPlace::Pipe, kLargestDrawFile);
+    putInPlace(file("Folder.lot"), InPlace::Folder, kLargestDrawFile);
+    Form8& w = maintenance();
+    const QStringList listed = lines(*w.File1);
+    EXPECT_TRUE(listed.contains("Huge.lot (damaged)"));
+    EXPECT_FALSE(listed.contains("Pipe.lot"));
+    EXPECT_FALSE(listed.contains("Folder.lot"));
+    messages().expect(unusableBoxText("entry file", file("Huge.lot"), InPlace::OneByteTooLarge,
+                                      "A backup of the file can restore it."));
+    for (int click = 0; click < 2; ++click) {
+        const ReadWatch watch("viewing Huge.lot", kLargestDrawFile);
+        choose(w, "Huge.lot");
+        EXPECT_EQ(w.List2->count(), 0);
+    }
+    EXPECT_TRUE(messages().allAnswered());
 }
 
 // A Pick entry file's junk (a digit past 9) is marked and never listed as an entry.

@@ -1,5 +1,5 @@
-// Every window opens, and stays within its usual memory, with a named pipe or a link to /dev/zero
-// in place of each data file it could read: the game's history and today's entry files, the
+// Every window opens, and stays within its usual memory, with a named pipe or a link to the zero
+// device in place of each data file it could read: the game's history and today's entry files, the
 // Pick files, the game slots, print.dat and the game's playslip files. Nothing stands in the way
 // afterwards as it did before. The boxes that name the things are the other tables' concern:
 // here any box is answered as it comes.
@@ -49,7 +49,7 @@ void PrintTo(const Row& row, std::ostream* os) {
 std::vector<Row> rows() {
     std::vector<Row> all;
     for (const WindowCase& c : everyWindowCase()) {
-        for (const InPlace what : {InPlace::Pipe, InPlace::LinkToZero}) {
+        for (const InPlace what : thingsInPlace({InPlace::Pipe, InPlace::LinkToZero})) {
             all.push_back({c, what});
         }
     }

@@ -1,6 +1,6 @@
 // The Pick window with something else where its history or today's entry file belongs (a named
-// pipe, a link to /dev/zero, a folder, a file one byte larger than any can be): it opens, names
-// the thing once, shows nothing of it, refuses to write onto it and leaves it as it was.
+// pipe, a link to the zero device, a folder, a file one byte larger than any can be): it opens,
+// names the thing once, shows nothing of it, refuses to write onto it and leaves it as it was.
 #include <gtest/gtest.h>
 
 #include "pick34/logic/pickrecord.h"

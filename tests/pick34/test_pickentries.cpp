@@ -4,7 +4,9 @@
 #include <QFile>
 
 #include "pick34/logic/pickentries.h"
+#include "pick34/logic/pickrecord.h"
 #include "pickbytes.h"
+#include "support/inplace.h"
 #include "support/kestrovatest.h"
 
 using namespace fixture;
@@ -154,6 +156,23 @@ TEST_F(PickEntryFile, CopyReplacesTheTargetWhole) {
     writeFile(QStringLiteral("Pick3StandDay.lot"), pickEntry(9, {8, 8, 8}).repeated(9));
     EXPECT_EQ(copyEntryFile(file(name), file(QStringLiteral("Pick3StandDay.lot"))), QString());
     EXPECT_EQ(readFile(QStringLiteral("Pick3StandDay.lot")), fiveEntries());
+}
+
+TEST_F(PickEntryFile, CopyOfWhatStandsInTheSourcesPlaceIsRefusedAndBothAreLeft) {
+    writeFile(QStringLiteral("Pick3StandDay.lot"), pickEntry(1, {8, 8, 8}));
+    for (const InPlace what : everyThingInPlace()) {
+        SCOPED_TRACE(inPlaceName(what));
+        putInPlace(file(name), what, kLargestPickFile);
+        const QString before = thingAt(file(name));
+        {
+            const ReadWatch watch("copying the entries", kLargestPickFile);
+            EXPECT_EQ(copyEntryFile(file(name), file(QStringLiteral("Pick3StandDay.lot"))),
+                      "The entries could not be copied. " +
+                          unusableReasonText("entry file", file(name), what));
+        }
+        EXPECT_EQ(thingAt(file(name)), before);
+        EXPECT_EQ(readFile(QStringLiteral("Pick3StandDay.lot")), pickEntry(1, {8, 8, 8}));
+    }
 }
 
 TEST_F(PickEntryFile, CopyOfAMissingSourceSaysSoAndLeavesTheTarget) {

@@ -1,5 +1,5 @@
-// What can stand where a playslip file belongs (a named pipe, a link to /dev/zero, a folder, a
-// file one byte larger than its record): its reader returns at once without reading past the
+// What can stand where a playslip file belongs (a named pipe, a link to the zero device, a folder,
+// a file one byte larger than its record): its reader returns at once without reading past the
 // record, the window that reads it names it once and shows what a missing file shows, every
 // write onto it is refused with the reason, and the thing stays as it was.
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Whatever stands where a results history, an entry file or a game slot belongs: a named pipe, a
-// link to /dev/zero, a folder, a file one byte larger than its kind can be. Every reader returns
-// at once, reads nothing of it, and tells it apart; every writer refuses with the reason that
-// names it; the thing stays as it was.
+// link to the zero device, a folder, a file one byte larger than its kind can be. Every reader
+// returns at once, reads nothing of it, and tells it apart; every writer refuses with the reason
+// that names it; the thing stays as it was.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -133,8 +133,23 @@ TEST_F(ThingsInPlace, AGameSlotReadsAsUndefinedAndSaysWhy) {
     EXPECT_EQ(why, Unusable::No);
 }
 
+// Whole records past what any entry file holds, none counted: still no empty file to delete.
+TEST_F(ThingsInPlace, LeavingAnEntryFileOfTooManyRecordsThatCountsNoneKeepsIt) {
+    writeFile("x.lot", QByteArray((kMaxRecordCount + 1) * DrawRecord::kSize, '\0'));
+    const QString before = thingAt(file("x.lot"));
+    m1().selectionfile = file("x.lot");
+    deleteemptyselection();
+    EXPECT_EQ(thingAt(file("x.lot")), before);
+    // One that holds no more than an entry file can goes.
+    writeFile("y.lot", QByteArray(kMaxRecordCount * DrawRecord::kSize, '\0'));
+    m1().selectionfile = file("y.lot");
+    deleteemptyselection();
+    EXPECT_FALSE(exists("y.lot"));
+}
+
 TEST_F(ThingsInPlace, WholeFileWritesAndRemovalsLeaveWhatIsNoFileAsItIs) {
-    for (const InPlace what : {InPlace::Pipe, InPlace::LinkToZero, InPlace::Folder}) {
+    for (const InPlace what :
+         thingsInPlace({InPlace::Pipe, InPlace::LinkToZero, InPlace::Folder})) {
         SCOPED_TRACE(inPlaceName(what));
         const QString path = file("temp.lot");
         putInPlace(path, what, kLargestDrawFile);

@@ -2,12 +2,15 @@
 // looked at first, and at most one byte past the limit is read when the size tells less.
 #include <sys/stat.h>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 
 #include "shared/limitedread.h"
+#include "support/inplace.h"
 #include "support/kestrovatest.h"
 
 using Outcome = LimitedRead::Outcome;
@@ -44,7 +47,10 @@ TEST_F(Limited, WhatIsNoRegularFileIsToldApartWithoutWaitingOnIt) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(file("pipe")).constData(), 0600), 0);
     ASSERT_TRUE(QDir(dataPath()).mkdir(QStringLiteral("folder")));
     writeFile("real", "abc");
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file("zero")));
+    const bool zero = !thingsInPlace({InPlace::LinkToZero}).empty();
+    if (zero) {
+        putInPlace(file("zero"), InPlace::LinkToZero, 100);
+    }
     ASSERT_TRUE(QFile::link(file("nowhere"), file("dangling")));
     ASSERT_TRUE(QFile::link(file("real"), file("linked")));
     struct Case {
@@ -52,12 +58,15 @@ TEST_F(Limited, WhatIsNoRegularFileIsToldApartWithoutWaitingOnIt) {
         Outcome outcome;
         PathShape shape;
     };
-    for (const Case& c : {Case{"pipe", Outcome::NotAFile, PathShape::NotAFile},
-                          Case{"folder", Outcome::NotAFile, PathShape::NotAFile},
-                          Case{"zero", Outcome::NotAFile, PathShape::NotAFile},
-                          Case{"dangling", Outcome::NotAFile, PathShape::NotAFile},
-                          Case{"missing", Outcome::Missing, PathShape::Missing},
-                          Case{"linked", Outcome::Read, PathShape::File}}) {
+    std::vector<Case> cases{Case{"pipe", Outcome::NotAFile, PathShape::NotAFile},
+                            Case{"folder", Outcome::NotAFile, PathShape::NotAFile},
+                            Case{"dangling", Outcome::NotAFile, PathShape::NotAFile},
+                            Case{"missing", Outcome::Missing, PathShape::Missing},
+                            Case{"linked", Outcome::Read, PathShape::File}};
+    if (zero) {
+        cases.push_back({"zero", Outcome::NotAFile, PathShape::NotAFile});
+    }
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = file(QString::fromLatin1(c.name));
         const LimitedRead read = readAtMost(path, 100);
@@ -73,7 +82,9 @@ TEST_F(Limited, WhatIsNoRegularFileIsToldApartWithoutWaitingOnIt) {
     EXPECT_EQ(readAtMost(file("linked"), 100).bytes, QByteArray("abc"));
     EXPECT_EQ(notAFileKind(file("pipe")), QStringLiteral("a named pipe"));
     EXPECT_EQ(notAFileKind(file("folder")), QStringLiteral("a folder"));
-    EXPECT_EQ(notAFileKind(file("zero")), QStringLiteral("a link to a device"));
+    if (zero) {
+        EXPECT_EQ(notAFileKind(file("zero")), QStringLiteral("a link to a device"));
+    }
     EXPECT_EQ(notAFileKind(file("dangling")), QStringLiteral("a link that leads to no file"));
 }
 

@@ -15,6 +15,7 @@
 #include "platform/windows.h"
 #include "shared/filefaults.h"
 #include "shared/module1.h"
+#include "support/inplace.h"
 #include "support/playerfolder.h"
 
 MessageScript::MessageScript() {
@@ -93,6 +94,7 @@ void KestrovaTest::SetUp() {
 
 void KestrovaTest::TearDown() {
     platform::Windows::unloadAll();
+    expectZeroDevicesIntact();
     messages_.reset();
     platform::setPrinterSystem({});
     platform::setSoundHandler({});

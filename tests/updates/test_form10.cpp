@@ -13,6 +13,7 @@
 #include "platform/windows.h"
 #include "shared/filefaults.h"
 #include "shared/module1.h"
+#include "support/inplace.h"
 #include "updates/logic/resultscheck.h"
 #include "updates_helpers.h"
 
@@ -155,27 +156,13 @@ TEST_F(Loader, TheDriveListOffersTheRootAndShowsIt) {
     EXPECT_EQ(w.folder(), QDir::rootPath());
 }
 
-// Bytes this process has read so far, from any file: a file read whole would show here.
-qint64 bytesRead() {
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : io.readAll().split('\n')) {
-        if (line.startsWith("rchar:")) {
-            return line.mid(6).trimmed().toLongLong();
-        }
-    }
-    return -1;
-}
-
 const char* const kPowerballRefused =
     "XWQPowerball.rtl is not a valid results file; the Powerball results were not changed.";
 
 // A file larger than any history is refused as a damaged one, without being read: sparse, so the
 // largest take no room on disk.
 TEST_F(Loader, AFileLargerThanAnyHistoryIsRefusedUnread) {
-    ASSERT_GE(bytesRead(), 0);
+    ASSERT_GE(threadBytesRead(), 0);
     for (const qint64 size :
          {kLargestResultsFile + 1, kLargestResultsFile + 28, qint64{1} << 30, qint64{4} << 30}) {
         SCOPED_TRACE(size);
@@ -186,9 +173,9 @@ TEST_F(Loader, AFileLargerThanAnyHistoryIsRefusedUnread) {
         ASSERT_TRUE(QFile::resize(big.fileName(), size));
         Form10& w = openOn(file("fetched"));
         messages().expect(kPowerballRefused);
-        const qint64 before = bytesRead();
+        const qint64 before = threadBytesRead();
         w.Command1_Click();
-        EXPECT_LT(bytesRead() - before, kLargestResultsFile);
+        EXPECT_LT(threadBytesRead() - before, kLargestResultsFile);
         EXPECT_EQ(readFile("Powerball.rtl"), kPowerball);
         EXPECT_FALSE(exists("temp.rtl"));
         expectClosedAndHandedBack();

@@ -20,6 +20,7 @@
 #include "shared/filefaults.h"
 #include "shared/module1.h"
 #include "support/bytes.h"
+#include "support/inplace.h"
 #include "support/testhttpserver.h"
 #include "support/waits.h"
 #include "updates_helpers.h"
@@ -300,6 +301,37 @@ TEST_F(Download, AFailedReplacementIsReportedAndKeepsTheHistory) {
     w.Command1_Click();
     EXPECT_EQ(w.Label1->text(), "Some Selected Results Failed to Download.");
     expectHistoriesUnchanged();
+}
+
+// What is no file in a history's place stays as it is; a history larger than any is replaced, as
+// a damaged one is.
+TEST_F(Download, WhatIsNoFileInAHistorysPlaceStaysAndOneTooLargeIsReplaced) {
+    server.serve(kPowerballPath, kServedPowerball);
+    RDL& w = open();
+    const QString history = file("Powerball.rtl");
+    for (const InPlace what : everyThingInPlace()) {
+        SCOPED_TRACE(inPlaceName(what));
+        putInPlace(history, what, kLargestDrawFile);
+        const QString before = thingAt(history);
+        const bool replaced = what == InPlace::OneByteTooLarge;
+        if (!replaced) {
+            messages().expect(
+                QStringLiteral("The results for Powerball could not be replaced (%1). "
+                               "Your results for Powerball were not changed.")
+                    .arg(unusableReasonText("results history", history, what)));
+        }
+        {
+            // The received file is read once, and nothing of the thing in place.
+            const ReadWatch watch("downloading over the history", 2 * kLargestDrawFile);
+            w.Command1_Click();
+        }
+        EXPECT_TRUE(messages().allAnswered());
+        if (replaced) {
+            EXPECT_EQ(readFile("Powerball.rtl"), kServedPowerball);
+        } else {
+            EXPECT_EQ(thingAt(history), before);
+        }
+    }
 }
 
 TEST_F(Download, AReceivedFileThatCannotBeWrittenSaysWhyAndEndsTheRun) {

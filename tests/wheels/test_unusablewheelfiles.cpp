@@ -1,4 +1,4 @@
-// What can stand where a file the wheels read belongs (a named pipe, a link to /dev/zero, a
+// What can stand where a file the wheels read belongs (a named pipe, a link to the zero device, a
 // folder, a file one byte larger than any of its kind): the wheel file, the results history the
 // suggestions and "Optimized" come from, and the wheel entry file a save replaces. Each reader
 // returns at once without reading past the largest file of its kind, the player is told which

@@ -10,7 +10,7 @@
 
 // The largest history there can be: record 1 carries the count and is itself the first draw, no
 // count passes kMaxRecordCount, and no change makes a history hold more records than that.
-inline constexpr qint64 kLargestResultsFile = qint64{kMaxRecordCount} * DrawRecord::kSize;
+inline constexpr qint64 kLargestResultsFile = kLargestDrawFile;
 
 enum class ResultsFault {
     None,
