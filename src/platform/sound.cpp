@@ -1,8 +1,9 @@
 #include "platform/sound.h"
 
-#include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
+
+#include "platform/soundcopy.h"
 
 namespace platform {
 namespace {
@@ -13,11 +14,9 @@ void setSoundHandler(std::function<void(const QString&)> h) {
     handler = std::move(h);
 }
 
-bool playableSoundFile(const QString& path) {
-    // The effect reads the whole file on a thread of its own: a pipe would hold it for ever and
-    // a device or a huge file would fill the memory.
-    const QFileInfo info(path);
-    return info.isFile() && info.size() <= kLargestSoundFile;
+QString playedSoundCopy(const QString& path) {
+    static SoundCopy copy;  // lives for the run; replaced when the fanfare changes
+    return copy.of(path, kLargestSoundFile);
 }
 
 void playSound(const QString& path) {
@@ -25,7 +24,8 @@ void playSound(const QString& path) {
         handler(path);
         return;
     }
-    if (!playableSoundFile(path)) {
+    const QString copy = playedSoundCopy(path);
+    if (copy.isEmpty()) {
         return;
     }
     static QSoundEffect* effect = nullptr;  // lives for the run; one fanfare at a time
@@ -33,7 +33,7 @@ void playSound(const QString& path) {
         effect = new QSoundEffect;
     }
     effect->stop();
-    effect->setSource(QUrl::fromLocalFile(path));
+    effect->setSource(QUrl::fromLocalFile(copy));
     effect->play();
 }
 

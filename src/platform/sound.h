@@ -11,9 +11,9 @@ namespace platform {
 inline constexpr qint64 kLargestSoundFile = 16 * 1024 * 1024;
 
 void playSound(const QString& path);
-// Whether playSound would play the file: a regular file (a link followed to one) of at most
-// kLargestSoundFile bytes.
-bool playableSoundFile(const QString& path);
+// What playSound hands the effect for `path`: the name of this run's private copy of its bytes,
+// read once through the bounded open (see SoundCopy); empty when nothing would play.
+QString playedSoundCopy(const QString& path);
 // Tests record the sounds instead of playing them; empty restores playing.
 void setSoundHandler(std::function<void(const QString&)> handler);
 
