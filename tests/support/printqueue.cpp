@@ -4,8 +4,12 @@
 
 #include <pwd.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -15,6 +19,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
+
+#include "support/processhome.h"
 
 namespace {
 
@@ -127,6 +133,9 @@ QString PrivatePrintQueue::start() {
         !writeText(root + QStringLiteral("/cupsd.conf"), server)) {
         return QStringLiteral("cannot write the scheduler's configuration");
     }
+    if (const QString why = ownBackendFolders(); !why.isEmpty()) {
+        return why;
+    }
 
     scheduler_.setProcessChannelMode(QProcess::MergedChannels);
     // The scheduler must not outlive a test that crashes.
@@ -176,9 +185,45 @@ void PrivatePrintQueue::stop() {
         }
     }
     qunsetenv("CUPS_SERVER");
+    if (bound_) {
+        ::umount2(kBackendConfig, MNT_DETACH);
+        bound_ = false;
+    }
+}
+
+QString PrivatePrintQueue::ownBackendFolders() {
+    if (!ProcessHome::privateMounts()) {
+        return {};
+    }
+    QFile system(QString::fromLatin1(kBackendConfig));
+    if (!system.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("cannot read ") + QString::fromLatin1(kBackendConfig);
+    }
+    // The machine's settings, then the folders: the last setting of a name is the one taken.
+    const QString root = dir_.path();
+    const QString config = QString::fromLocal8Bit(system.readAll()) +
+                           QStringLiteral(
+                               "\nOut %1/out\nAnonDirName %1/anonymous\nSpool %1/pdfspool\n"
+                               "Log %1/log\nGSTmp %1/tmp\n")
+                               .arg(root);
+    const QString copy = root + QStringLiteral("/cups-pdf.conf");
+    if (!writeText(copy, config)) {
+        return QStringLiteral("cannot write the PDF backend's configuration");
+    }
+    openToAll(copy);
+    if (::mount(QFile::encodeName(copy).constData(), kBackendConfig, nullptr, MS_BIND, nullptr) !=
+        0) {
+        return QStringLiteral("cannot put the PDF backend's configuration in place: ") +
+               QString::fromLocal8Bit(std::strerror(errno));
+    }
+    bound_ = true;
+    return {};
 }
 
 QString PrivatePrintQueue::outputFolder() const {
+    if (bound_) {
+        return dir_.path() + QStringLiteral("/out");
+    }
     // The backend's "Out" setting, with the printing user's home and name put in.
     QString out = QStringLiteral("${HOME}/PDF");
     QFile config(QString::fromLatin1(kBackendConfig));

@@ -3,8 +3,10 @@
 // support exactly as a player does and reads the PDF back. The scheduler runs in the foreground
 // with its own configuration, spool and socket in a temporary folder; the machine's own print
 // service is neither used nor touched. It stops when this object goes, or when the test process
-// dies. The PDF backend writes where its system configuration says (by default the printing
-// user's ~/PDF); the files of this queue are found there by the job title and removed again.
+// dies. Where the test process has mounts of its own (root), the PDF backend is given a
+// configuration whose output, spool and log folders are in that temporary folder too, in place
+// of the system's only for this process; elsewhere it writes where the system's says (by default
+// the printing user's ~/PDF). The files of this queue are found by the job title and removed.
 #include <chrono>
 #include <optional>
 
@@ -45,6 +47,8 @@ public:
 
 private:
     QString run(const QString& program, const QStringList& args, int* exitCode = nullptr);
+    // Puts the PDF backend's folders in the queue's own where it can; "" or what went wrong.
+    QString ownBackendFolders();
     QString outputFolder() const;
     QStringList pdfs() const;
     void stop();
@@ -54,5 +58,6 @@ private:
     QString title_;
     QString socket_;
     QStringList taken_;
-    int jobsTaken_ = 0;  // the jobs sent when the last wait returned
+    int jobsTaken_ = 0;   // the jobs sent when the last wait returned
+    bool bound_ = false;  // the backend's configuration is this queue's
 };

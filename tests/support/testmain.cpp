@@ -1,10 +1,13 @@
-// Every test runs under offscreen Qt with a fixed English (UK) locale.
+// Every test runs under offscreen Qt with a fixed English (UK) locale, in a home of its own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLocale>
 
+#include "support/processhome.h"
+
 int main(int argc, char** argv) {
+    const ProcessHome home;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
