@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -91,31 +95,56 @@ TEST_F(Sound, NothingButAShortRegularFileIsCopied) {
     EXPECT_TRUE(QDir(file("tmp")).isEmpty());
 }
 
-// Whether a thread of this process has the pipe open for reading, or waits in its open: then a
-// writer's open that must not wait finds a reader. Opening it also lets such a thread go on, so
-// that this process can end.
-bool aThreadReadsThePipe(const QString& pipe) {
-    const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return false;  // ENXIO: no reader
+// Watches a named pipe for a reader, from a thread of its own: a writer's open that must not wait
+// finds one when a thread of this process has the pipe open for reading, or waits in that open.
+// Such a thread cannot be made to return (the effect's would hold the program's end, or its next
+// change of sound, for ever), so the process ends there with the failure.
+class PipeWatch {
+public:
+    explicit PipeWatch(const QString& pipe)
+        : name_(QFile::encodeName(pipe)), watcher_([this] { watch(); }) {}
+    ~PipeWatch() {
+        done_ = true;
+        watcher_.join();
     }
-    ::close(fd);
-    return true;
-}
+    PipeWatch(const PipeWatch&) = delete;
+    PipeWatch& operator=(const PipeWatch&) = delete;
+
+private:
+    void watch() {
+        while (!done_) {
+            if (const int fd = ::open(name_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                fd >= 0) {
+                std::fprintf(stderr,
+                             "FAILED: a thread opened the pipe %s that the name was "
+                             "swapped for\n",
+                             name_.constData());
+                std::fflush(stderr);
+                std::_Exit(1);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    QByteArray name_;
+    std::atomic<bool> done_ = false;
+    std::thread watcher_;
+};
 
 // Swaps the name for a pipe right after each play, while the effect loads what it was handed:
-// had it been handed the name, its thread would open the pipe and wait there for ever, and this
-// process would never end.
+// had it been handed the name, its thread would open the pipe and wait there for ever, the next
+// change of source would wait for that thread, and this process would never end.
 TEST_F(Sound, ANameSwappedForAPipeAfterThePlayIsNeverOpenedByTheEffect) {
     platform::setSoundHandler({});
     writeFile("fanfare.wav", fanfare());
     const QString pipe = file("pipe");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    const auto pointTo = [this](const QString& name, const QString& target) {
+    const auto pointTo = [](const QString& name, const QString& target) {
         const QString next = name + QStringLiteral(".next");
         return QFile::link(target, next) && ::rename(QFile::encodeName(next).constData(),
                                                      QFile::encodeName(name).constData()) == 0;
     };
+    const PipeWatch watch(pipe);
     // A new name each time: the effect loads a source only when it changes.
     for (int round = 0; round < 20; ++round) {
         const QString name = file(QStringLiteral("tada%1.wav").arg(round));
@@ -123,12 +152,10 @@ TEST_F(Sound, ANameSwappedForAPipeAfterThePlayIsNeverOpenedByTheEffect) {
         platform::playSound(name);
         ASSERT_TRUE(pointTo(name, pipe));
         platform::doEvents();
-        ASSERT_FALSE(aThreadReadsThePipe(pipe)) << "round " << round;
     }
     // Long enough for the effect's thread to load what it was handed on a quiet machine; only
     // how soon a wrong open shows depends on it.
     QTest::qWait(300);
-    EXPECT_FALSE(aThreadReadsThePipe(pipe));
 }
 
 }  // namespace
