@@ -16,6 +16,7 @@
 
 #include <grp.h>
 #include <pwd.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -108,6 +109,8 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("KESTROVA_CHILD_FOLDER"), folder);
         p_.setProcessEnvironment(env);
+        // It waits until killed: a test killed first takes it along.
+        p_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         p_.start(QCoreApplication::applicationFilePath(),
                  {QStringLiteral("--gtest_also_run_disabled_tests"),
                   QStringLiteral("--gtest_filter=FallBackCopyChild.DISABLED_HoldsTheFolder")});
@@ -190,13 +193,18 @@ public:
         process_.setProcessEnvironment(env);
         process_.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         process_.setReadChannel(QProcess::StandardError);
+        // A program left waiting on its box goes with a test that is killed; another user's
+        // program gets the signal from setpriv, as the change of user clears it.
+        process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         if (as != nullptr && as->switchUser) {
             // setpriv runs the program in its own process: the pid is the program's. It starts
             // in its own folder, where it may not write: the test's may be closed to that user.
             process_.setWorkingDirectory(folder);
-            process_.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=%1").arg(as->uid),
-                                                       QStringLiteral("--regid=%1").arg(as->gid),
-                                                       QStringLiteral("--clear-groups"), program});
+            process_.start(
+                QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=%1").arg(as->uid),
+                 QStringLiteral("--regid=%1").arg(as->gid), QStringLiteral("--clear-groups"),
+                 QStringLiteral("--pdeathsig"), QStringLiteral("KILL"), program});
         } else {
             // The minimal platform saves each window's picture where the program starts.
             EXPECT_TRUE(scratch_.isValid());
@@ -298,6 +306,13 @@ protected:
     }
     void TearDown() override {
         platform::setFolderLockFault(0);
+        // A program run as another user owned the folder, in a folder open to all: a link it put
+        // in the folder's place is neither followed by the mode below nor emptied with the folder.
+        struct stat s {};
+        if (::lstat(QFile::encodeName(dataPath()).constData(), &s) == 0 && !S_ISDIR(s.st_mode)) {
+            ADD_FAILURE() << "the data folder was replaced";
+            QFile::remove(dataPath());
+        }
         // Writable again, so the folder can go.
         QFile::setPermissions(dataPath(), kWritable);
         MainWindowTest::TearDown();
@@ -414,10 +429,10 @@ TEST_P(OneCopyPrograms, TheSecondProgramOnTheFolderSaysSoAndChangesNothing) {
             for (const QFileInfo& entry :
                  QDir(dataPath())
                      .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-                ASSERT_EQ(::chown(QFile::encodeName(entry.filePath()).constData(), as.uid, as.gid),
+                ASSERT_EQ(::lchown(QFile::encodeName(entry.filePath()).constData(), as.uid, as.gid),
                           0);
             }
-            ASSERT_EQ(::chown(QFile::encodeName(dataPath()).constData(), as.uid, as.gid), 0);
+            ASSERT_EQ(::lchown(QFile::encodeName(dataPath()).constData(), as.uid, as.gid), 0);
             ASSERT_TRUE(QFile::setPermissions(dataPath(), kReadOnly));
             break;
         }
@@ -683,9 +698,10 @@ TEST_F(OneCopy, AProgramStartedFromThisOneHoldsNothingOfTheFolder) {
                       QStringLiteral(R"(#!/bin/sh
 { echo $$; for fd in /proc/$$/fd/*; do readlink "$fd"; done; } >"%1.part"
 mv "%1.part" "%1"
-exec sleep 600
+# It runs on after the folder's lock goes, but never after the test.
+while kill -0 %2 2>/dev/null; do sleep 1; done
 )")
-                          .arg(report)
+                          .arg(report, thisProcess())
                           .toUtf8(),
                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     platform::setShellHandler({});  // the system's: the program really starts

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "entries/Form8.h"
@@ -93,14 +94,15 @@ TEST_F(MaintenanceTest, TheOpenFileIsRefusedHoweverItsPathIsWritten) {
         w.Command3_Click();
         EXPECT_TRUE(exists("Lotto05Mar2012.lot"));
     }
-    // Through a link to the data folder as well.
-    ASSERT_TRUE(
-        QFile::link(dataPath(), dataPath() + "/../" + QFileInfo(dataPath()).fileName() + "-link"));
-    m1().selectionfile = dataPath() + "-link/Lotto05Mar2012.lot";
+    // Through a link to the data folder as well, from a folder of the test's own.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString link = elsewhere.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(dataPath(), link));
+    m1().selectionfile = link + "/Lotto05Mar2012.lot";
     messages().expect(kOpen);
     w.Command3_Click();
     EXPECT_TRUE(exists("Lotto05Mar2012.lot"));
-    QFile::remove(dataPath() + "-link");
 }
 
 TEST_F(MaintenanceTest, DeletesAnyOtherFileAfterTheQuestion) {

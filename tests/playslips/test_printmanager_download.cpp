@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include "app/Form1.h"
+#include "platform/application.h"
 #include "platform/internetcheck.h"
 #include "platform/webservers.h"
 #include "platform/windows.h"
@@ -170,21 +172,39 @@ TEST_F(PlayslipDownload, ABadDownloadLeavesTheSettingsAsTheyWere) {
     EXPECT_EQ(dataFiles(), before);
 }
 
+// The data folder is a folder of its own here, so that a name leading out of it lands in the
+// test's folder, where it shows.
 TEST_F(PlayslipDownload, ANameFromTheServerOutsideTheGamesSettingsIsNeverFetched) {
-    writeFile("game1.dat", "slot");
-    writeFile("print.dat", "printer");
-    for (const char* name : {"XW../Lotto.dat", "XW/tmp/Lotto.dat", "XWgame1.dat", "XWprint.dat",
-                             "XWtempfile.dat", "XWLottoadjusts.dat", "XWLotto.exe", ""}) {
-        SCOPED_TRACE(name);
-        server.serve(kListPath, QByteArray("Bad#") + name + "#");
-        server.serve(QStringLiteral("/playslips/XW/") + QString::fromLatin1(name), record);
+    ASSERT_TRUE(QDir(dataPath()).mkdir(QStringLiteral("data")));
+    ASSERT_TRUE(QDir(dataPath()).mkdir(QStringLiteral("elsewhere")));
+    const QString data = file(QStringLiteral("data"));
+    m1().datapath = data;
+    platform::setAppPath(data);
+    writeFile("data/game1.dat", "slot");
+    writeFile("data/print.dat", "printer");
+    const QStringList beside =
+        QDir(dataPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QByteArray absolute =
+        "XW" + QFile::encodeName(file(QStringLiteral("elsewhere"))) + "/Lotto.dat";
+    for (const QByteArray& name :
+         {QByteArray("XW../Lotto.dat"), absolute, QByteArray("XWgame1.dat"),
+          QByteArray("XWprint.dat"), QByteArray("XWtempfile.dat"), QByteArray("XWLottoadjusts.dat"),
+          QByteArray("XWLotto.exe"), QByteArray()}) {
+        SCOPED_TRACE(name.toStdString());
+        server.serve(kListPath, "Bad#" + name + "#");
+        server.serve(QStringLiteral("/playslips/XW/") + QString::fromUtf8(name), record);
         install(kFailed);
     }
     // Only the site check and the list were asked for.
     EXPECT_EQ(server.totalRequests(), server.requests(kListPath) + server.requests("/"));
-    EXPECT_EQ(readFile("game1.dat"), "slot");
-    EXPECT_EQ(readFile("print.dat"), "printer");
-    EXPECT_FALSE(exists("Lotto.dat"));
+    EXPECT_EQ(readFile("data/game1.dat"), "slot");
+    EXPECT_EQ(readFile("data/print.dat"), "printer");
+    EXPECT_FALSE(exists("data/Lotto.dat"));
+    // Nothing beside the data folder, nor at the absolute name.
+    EXPECT_EQ(QDir(dataPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              beside);
+    EXPECT_TRUE(QDir(file(QStringLiteral("elsewhere")))
+                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 TEST_F(PlayslipDownload, InstallNeedsALineAndAYes) {

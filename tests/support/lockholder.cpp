@@ -1,10 +1,16 @@
 #include "support/lockholder.h"
 
+#include <sys/prctl.h>
+
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 #include "support/waits.h"
 
 LockHolder::LockHolder(const QString& path) {
+    // The holder goes with a test that is killed before it could end it.
+    p_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     p_.start(QStringLiteral("bash"),
              {QStringLiteral("-c"),
               QStringLiteral(R"(exec 9<"$1" && flock -x 9 && echo locked && exec sleep 600)"),

@@ -1,6 +1,7 @@
 #include "support/playerfolder.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -20,8 +21,9 @@ const QString kChildTemp = QStringLiteral(".player-tmp");
 constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
 
+// A link the child left is given as the link itself: its target is no business of the test's.
 bool giveTo(const QString& path, uid_t uid, gid_t gid) {
-    return ::chown(QFile::encodeName(path).constData(), uid, gid) == 0;
+    return ::lchown(QFile::encodeName(path).constData(), uid, gid) == 0;
 }
 
 // The folder and everything in it, the folder last.
@@ -33,6 +35,12 @@ bool giveAllTo(const QString& folder, uid_t uid, gid_t gid) {
         given = giveTo(it.next(), uid, gid) && given;
     }
     return giveTo(folder, uid, gid) && given;
+}
+
+// Whether the path is still a folder, not a link or anything else put in its place.
+bool isFolder(const QString& path) {
+    struct stat s {};
+    return ::lstat(QFile::encodeName(path).constData(), &s) == 0 && S_ISDIR(s.st_mode);
 }
 
 // Whether the user can reach the path (every folder on the way open to it).
@@ -112,11 +120,24 @@ PlayerRun runAsPlayer(const QString& folder, const QString& testCase) {
     run.passed = ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
                  run.output.contains("[  PASSED  ] 1 test.");
 
+    // The child owned the folder, and the folder it lies in may be open to all (/tmp): what
+    // stands at the folder's name now may be a link of the child's, which nothing here follows.
+    if (!isFolder(folder)) {
+        QFile::remove(folder);
+        run.passed = false;
+        run.output += "\nThe folder was replaced while the player had it.\n";
+        return run;
+    }
     QFile::setPermissions(folder, before);
     if (root) {
         giveAllTo(folder, ::geteuid(), ::getegid());
     }
-    QDir(QDir(folder).filePath(kChildTemp)).removeRecursively();
+    const QString childTemp = QDir(folder).filePath(kChildTemp);
+    if (isFolder(childTemp)) {
+        QDir(childTemp).removeRecursively();
+    } else {
+        QFile::remove(childTemp);
+    }
     return run;
 }
 
