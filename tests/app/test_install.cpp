@@ -151,6 +151,24 @@ QStringList linkedNames(const QString& folder) {
     return names;
 }
 
+// This build tree's install script, copied into `folder` with its default prefix, wherever it
+// appears, moved to `prefix`, and its list of installed files written beside it rather than into
+// the build tree: whatever an install through it writes by default lands in the test's folders.
+void writeInstallStandIn(const QString& folder, const QString& prefix) {
+    QString script =
+        QString::fromUtf8(bytesOf(QStringLiteral(KESTROVA_BUILD "/cmake_install.cmake")));
+    const QString configured =
+        QRegularExpression(QStringLiteral(R"re(set\(CMAKE_INSTALL_PREFIX "([^"]+)"\))re"))
+            .match(script)
+            .captured(1);
+    ASSERT_FALSE(configured.isEmpty()) << script.toStdString();
+    script.replace(configured, prefix);
+    const QString manifest = QStringLiteral("file(WRITE \"" KESTROVA_BUILD "/");
+    ASSERT_EQ(script.count(manifest), 1) << script.toStdString();
+    script.replace(manifest, QStringLiteral("file(WRITE \"") + folder + u'/');
+    ASSERT_NO_FATAL_FAILURE(writeUnder(folder, "cmake_install.cmake", script.toUtf8()));
+}
+
 // Copies files of the source tree into `tree`, under the same names.
 void copyFromSource(const QString& tree, const QStringList& names) {
     const QString source = kSource + QStringLiteral("/..");
@@ -174,6 +192,15 @@ protected:
         QString output;
     };
 
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(standIn_.isValid());
+        ASSERT_NO_FATAL_FAILURE(
+            writeInstallStandIn(standIn_.path(), standIn_.path() + QStringLiteral("/prefix")));
+    }
+    // Where `cmake --install` finds this build's install script.
+    QString installScripts() const { return standIn_.path(); }
+
     // The install step as scripts/run takes it, into the test's data folder by default. It
     // starts in the test's folder: whatever a script does with a part of a folder's name that it
     // split off stays there.
@@ -188,7 +215,7 @@ protected:
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.setWorkingDirectory(dataPath());
         p.start(QStringLiteral(KESTROVA_CMAKE),
-                QStringList{QStringLiteral("--install"), QStringLiteral(KESTROVA_BUILD),
+                QStringList{QStringLiteral("--install"), installScripts(),
                             QStringLiteral("--prefix"), folder} +
                     extra);
         EXPECT_TRUE(p.waitForFinished(-1));
@@ -236,6 +263,9 @@ protected:
         QDir(dataPath()).mkpath(QFileInfo(name).path());
         writeFile(name, bytes);
     }
+
+private:
+    QTemporaryDir standIn_;
 };
 
 TEST_F(Install, OverAPlayersFolderKeepsTheirFilesAndRefreshesTheShippedOnes) {
@@ -703,9 +733,8 @@ exec "%1" "$@"
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.setWorkingDirectory(dataPath());
-        p.start(QStringLiteral(KESTROVA_CMAKE),
-                {QStringLiteral("--install"), QStringLiteral(KESTROVA_BUILD),
-                 QStringLiteral("--prefix"), folder});
+        p.start(QStringLiteral(KESTROVA_CMAKE), {QStringLiteral("--install"), installScripts(),
+                                                 QStringLiteral("--prefix"), folder});
         EXPECT_TRUE(p.waitForFinished(-1));
         return Result{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
                       QString::fromLocal8Bit(p.readAll())};
@@ -806,7 +835,7 @@ flock -n "$4/.kestrova.lock" true || echo "the lock file is held while installin
 "%1" --install "%2" "${@:3}" || exit
 cp "%3" "$4/kestrova"
 )")
-                   .arg(QStringLiteral(KESTROVA_CMAKE), QStringLiteral(KESTROVA_BUILD), probe)
+                   .arg(QStringLiteral(KESTROVA_CMAKE), installScripts(), probe)
                    .toUtf8(),
                QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const auto run = [&](const QString& folder) {
@@ -974,28 +1003,15 @@ TEST_F(Install, TheMenuEntryStartsTheInstalledProgram) {
 
 TEST_F(Install, ABareInstallWritesOnlyUnderThePlayersHome) {
     // The build tree's prefix is under the home it was configured in, and DESTDIR moves it. The
-    // install runs this build tree's install script from a stand-in whose prefix is under a home
-    // of the test's own, and which writes its list of installed files beside itself: were DESTDIR
+    // install runs a stand-in whose prefix is under a home of the test's own: were DESTDIR
     // ignored, the install would still land in the test's folders, never in a real home.
     QTemporaryDir home;
     QTemporaryDir elsewhere;
     QTemporaryDir configured;
     ASSERT_TRUE(home.isValid() && elsewhere.isValid() && configured.isValid());
     const QString standIn = configured.path() + QStringLiteral("/build");
-    {
-        QString script =
-            QString::fromUtf8(bytesOf(QStringLiteral(KESTROVA_BUILD "/cmake_install.cmake")));
-        const QString prefix =
-            QRegularExpression(QStringLiteral(R"re(set\(CMAKE_INSTALL_PREFIX "([^"]+)"\))re"))
-                .match(script)
-                .captured(1);
-        ASSERT_FALSE(prefix.isEmpty()) << script.toStdString();
-        script.replace(prefix, configured.path() + QStringLiteral("/.local/share/kestrova"));
-        const QString manifest = QStringLiteral("file(WRITE \"" KESTROVA_BUILD "/");
-        ASSERT_EQ(script.count(manifest), 1) << script.toStdString();
-        script.replace(manifest, QStringLiteral("file(WRITE \"") + standIn + u'/');
-        ASSERT_NO_FATAL_FAILURE(writeUnder(standIn, "cmake_install.cmake", script.toUtf8()));
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        writeInstallStandIn(standIn, configured.path() + QStringLiteral("/.local/share/kestrova")));
     const auto bare = [&](const QString& homeFolder, const QString& destdir) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
