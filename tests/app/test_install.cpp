@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -126,6 +127,57 @@ void giveTo(const Player& player, const QString& path) {
     }
 }
 
+// What in `folder`, the folder itself included, is a symbolic link or a file with another name
+// elsewhere. The test writes, removes and changes the mode of what an install left: through such
+// a link it would change the source or build tree that a faulty installer linked to.
+QStringList linkedNames(const QString& folder) {
+    QStringList names;
+    const auto linked = [](const QString& path) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISLNK(st.st_mode) ||
+               (!S_ISDIR(st.st_mode) && st.st_nlink > 1);
+    };
+    if (linked(folder)) {
+        return {folder};
+    }
+    for (QDirIterator it(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        if (linked(it.next())) {
+            names << it.filePath();
+        }
+    }
+    return names;
+}
+
+// This build tree's install script, copied into `folder` with its default prefix, wherever it
+// appears, moved to `prefix`, and its list of installed files written beside it rather than into
+// the build tree: whatever an install through it writes by default lands in the test's folders.
+void writeInstallStandIn(const QString& folder, const QString& prefix) {
+    QString script =
+        QString::fromUtf8(bytesOf(QStringLiteral(KESTROVA_BUILD "/cmake_install.cmake")));
+    const QString configured =
+        QRegularExpression(QStringLiteral(R"re(set\(CMAKE_INSTALL_PREFIX "([^"]+)"\))re"))
+            .match(script)
+            .captured(1);
+    ASSERT_FALSE(configured.isEmpty()) << script.toStdString();
+    script.replace(configured, prefix);
+    const QString manifest = QStringLiteral("file(WRITE \"" KESTROVA_BUILD "/");
+    ASSERT_EQ(script.count(manifest), 1) << script.toStdString();
+    script.replace(manifest, QStringLiteral("file(WRITE \"") + folder + u'/');
+    ASSERT_NO_FATAL_FAILURE(writeUnder(folder, "cmake_install.cmake", script.toUtf8()));
+}
+
+// Copies files of the source tree into `tree`, under the same names.
+void copyFromSource(const QString& tree, const QStringList& names) {
+    const QString source = kSource + QStringLiteral("/..");
+    for (const QString& name : names) {
+        QDir().mkpath(QFileInfo(tree + u'/' + name).path());
+        ASSERT_TRUE(QFile::copy(source + u'/' + name, tree + u'/' + name)) << name.toStdString();
+    }
+}
+
 QString runningMessage(const QString& folder) {
     return QStringLiteral("Kestrova is running from ") + folder +
            QStringLiteral(": close it, then install again.");
@@ -140,9 +192,20 @@ protected:
         QString output;
     };
 
-    // The install step as scripts/run takes it, into the test's data folder by default.
-    static Result install(const QString& folder, const QStringList& extra = {},
-                          const std::map<QString, QString>& variables = {}) {
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(standIn_.isValid());
+        ASSERT_NO_FATAL_FAILURE(
+            writeInstallStandIn(standIn_.path(), standIn_.path() + QStringLiteral("/prefix")));
+    }
+    // Where `cmake --install` finds this build's install script.
+    QString installScripts() const { return standIn_.path(); }
+
+    // The install step as scripts/run takes it, into the test's data folder by default. It
+    // starts in the test's folder: whatever a script does with a part of a folder's name that it
+    // split off stays there.
+    Result install(const QString& folder, const QStringList& extra = {},
+                   const std::map<QString, QString>& variables = {}) const {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const auto& [name, value] : variables) {
@@ -150,8 +213,9 @@ protected:
         }
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
+        p.setWorkingDirectory(dataPath());
         p.start(QStringLiteral(KESTROVA_CMAKE),
-                QStringList{QStringLiteral("--install"), QStringLiteral(KESTROVA_BUILD),
+                QStringList{QStringLiteral("--install"), installScripts(),
                             QStringLiteral("--prefix"), folder} +
                     extra);
         EXPECT_TRUE(p.waitForFinished(-1));
@@ -182,9 +246,10 @@ protected:
     // This build installed into `folder`, then made older as an earlier version left it: the
     // help's index, two wheel files and the program differ, the sound and the help's pictures
     // (their folder too) are missing.
-    static void installOlder(const QString& folder) {
+    void installOlder(const QString& folder) const {
         const Result r = install(folder);
         ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
+        ASSERT_EQ(linkedNames(folder), QStringList());
         writeUnder(folder, "help/index.html", "an older index");
         writeUnder(folder, "wheels/4-4-2-10.whl", "an older wheel");
         writeUnder(folder, "wheels/4-4-2-15.whl", "another older wheel");
@@ -198,6 +263,9 @@ protected:
         QDir(dataPath()).mkpath(QFileInfo(name).path());
         writeFile(name, bytes);
     }
+
+private:
+    QTemporaryDir standIn_;
 };
 
 TEST_F(Install, OverAPlayersFolderKeepsTheirFilesAndRefreshesTheShippedOnes) {
@@ -247,6 +315,7 @@ TEST_F(Install, OverAPlayersFolderKeepsTheirFilesAndRefreshesTheShippedOnes) {
 
 TEST_F(Install, ASecondInstallChangesNothing) {
     ASSERT_EQ(install().exitCode, 0);
+    ASSERT_EQ(linkedNames(dataPath()), QStringList());
     writeFile("game1.dat", game("Lotto", 6, 49).toBytes());
     const auto first = folderStates(dataPath());
 
@@ -318,6 +387,7 @@ TEST_F(Install, NeverMixesTwoBuilds) {
         const auto before = folderStates(folder);
 
         const Result r = install(folder);
+        ASSERT_EQ(linkedNames(folder), QStringList());
         EXPECT_NE(r.exitCode, 0);
         EXPECT_TRUE(r.output.contains(folder + u'/' + c.refusedFile)) << r.output.toStdString();
         EXPECT_TRUE(r.output.contains("nothing was installed")) << r.output.toStdString();
@@ -352,7 +422,7 @@ TEST_F(Install, WhateverRefusesAFileEveryFileBeforeItIsPutBack) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString folder = dataPath() + QStringLiteral("/row") + QString::number(row++);
-        installOlder(folder);
+        ASSERT_NO_FATAL_FAILURE(installOlder(folder));
         writeUnder(folder, "game1.dat", "the player's game");
         const auto before = folderStates(folder);
 
@@ -445,7 +515,7 @@ TEST_F(Install, WhatTheSystemRefusesLeavesTheOldBuildWhole) {
             std::cout << "[ SKIPPED  ] " << c.what << ": " << player.whyNot.toStdString() << '\n';
             continue;
         }
-        installOlder(folder);
+        ASSERT_NO_FATAL_FAILURE(installOlder(folder));
         const auto thaw = qScopeGuard([&] { chattr("-i", folder + u'/' + immutable); });
         if (const QString whyNot = c.make(folder); !whyNot.isEmpty()) {
             std::cout << "[ SKIPPED  ] " << c.what << ": " << whyNot.toStdString() << '\n';
@@ -475,7 +545,7 @@ TEST_F(Install, WhatTheSystemRefusesLeavesTheOldBuildWhole) {
 TEST_F(Install, AHelpFolderThatCannotBeWrittenIsKeptAndTheRestInstalled) {
     // The help folder made read-only misses a page of this build and holds an older one.
     const QString folder = dataPath() + QStringLiteral("/program");
-    installOlder(folder);
+    ASSERT_NO_FATAL_FAILURE(installOlder(folder));
     ASSERT_TRUE(QFile::remove(folder + "/help/adding.html"));
     QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                               QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
@@ -489,7 +559,12 @@ TEST_F(Install, AHelpFolderThatCannotBeWrittenIsKeptAndTheRestInstalled) {
         giveTo(player, folder);
     }
     ASSERT_TRUE(QFile::setPermissions(folder + "/help", open & ~QFile::WriteOwner));
-    const auto restore = qScopeGuard([&] { QFile::setPermissions(folder + "/help", open); });
+    // Never through a link an install made in its place.
+    const auto restore = qScopeGuard([&] {
+        if (!QFileInfo(folder + "/help").isSymLink()) {
+            QFile::setPermissions(folder + "/help", open);
+        }
+    });
     const auto help = [&] {
         auto files = folderStates(folder);
         std::erase_if(files, [](const auto& f) { return !f.first.startsWith(u"help/"); });
@@ -516,6 +591,7 @@ TEST_F(Install, AHelpFolderThatCannotBeWrittenIsKeptAndTheRestInstalled) {
 
 TEST_F(Install, AShippedFileChangedToTheSameSizeIsPutBack) {
     ASSERT_EQ(install().exitCode, 0);
+    ASSERT_EQ(linkedNames(dataPath()), QStringList());
     const QStringList changed = {"help/index.html", "wheels/6-6-3-15.whl"};
     for (const QString& name : changed) {
         QByteArray bytes = readFile(name);
@@ -538,7 +614,7 @@ TEST_F(Install, AnInstallKilledHalfWayIsFinishedByTheNext) {
     // another still the older one, with a link to it made; the help's style sheet moved aside
     // with nothing in its place yet; half a copy of the program.
     const QString folder = dataPath();
-    installOlder(folder);
+    ASSERT_NO_FATAL_FAILURE(installOlder(folder));
     writeUnder(folder, "wheels/.4-4-2-20.whl.kestrova-old", "an older wheel");
     ASSERT_EQ(::link(QFile::encodeName(folder + "/wheels/4-4-2-10.whl").constData(),
                      QFile::encodeName(folder + "/wheels/.4-4-2-10.whl.kestrova-old").constData()),
@@ -656,9 +732,9 @@ exec "%1" "$@"
         env.insert(QStringLiteral("PATH"), bin.path() + u':' + env.value(QStringLiteral("PATH")));
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral(KESTROVA_CMAKE),
-                {QStringLiteral("--install"), QStringLiteral(KESTROVA_BUILD),
-                 QStringLiteral("--prefix"), folder});
+        p.setWorkingDirectory(dataPath());
+        p.start(QStringLiteral(KESTROVA_CMAKE), {QStringLiteral("--install"), installScripts(),
+                                                 QStringLiteral("--prefix"), folder});
         EXPECT_TRUE(p.waitForFinished(-1));
         return Result{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
                       QString::fromLocal8Bit(p.readAll())};
@@ -738,11 +814,8 @@ TEST_F(Install, ScriptsRunHoldsTheLockWhileItInstallsAndStartsTheProgramWithoutI
     // tree and puts a stand-in for the program that tells what it finds on starting.
     QTemporaryDir tree;
     ASSERT_TRUE(tree.isValid());
-    const QString source = kSource + QStringLiteral("/..");
-    for (const char* name : {"scripts/run", "cmake/programfolder.sh", "cmake/movefromold.sh"}) {
-        QDir().mkpath(QFileInfo(tree.path() + u'/' + name).path());
-        ASSERT_TRUE(QFile::copy(source + u'/' + name, tree.path() + u'/' + name)) << name;
-    }
+    ASSERT_NO_FATAL_FAILURE(copyFromSource(
+        tree.path(), {"scripts/run", "cmake/programfolder.sh", "cmake/movefromold.sh"}));
     writeUnder(tree.path(), "scripts/setup", "#!/bin/bash\n",
                QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString probe = tree.path() + QStringLiteral("/probe");
@@ -762,7 +835,7 @@ flock -n "$4/.kestrova.lock" true || echo "the lock file is held while installin
 "%1" --install "%2" "${@:3}" || exit
 cp "%3" "$4/kestrova"
 )")
-                   .arg(QStringLiteral(KESTROVA_CMAKE), QStringLiteral(KESTROVA_BUILD), probe)
+                   .arg(QStringLiteral(KESTROVA_CMAKE), installScripts(), probe)
                    .toUtf8(),
                QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const auto run = [&](const QString& folder) {
@@ -771,6 +844,7 @@ cp "%3" "$4/kestrova"
         env.insert(QStringLiteral("PATH"), fakeBin + u':' + env.value(QStringLiteral("PATH")));
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
+        p.setWorkingDirectory(tree.path());
         p.start(QStringLiteral("bash"),
                 {tree.path() + QStringLiteral("/scripts/run"), QStringLiteral("--no-menu"),
                  QStringLiteral("--folder"), folder});
@@ -819,6 +893,7 @@ TEST_F(Install, AFolderWhereAShippedFileGoesStopsTheInstallBeforeItWritesAnythin
         const auto before = folderStates(dataPath());
 
         const Result r = install();
+        ASSERT_EQ(linkedNames(dataPath()), QStringList());
         EXPECT_NE(r.exitCode, 0);
         EXPECT_TRUE(r.output.contains(file(name) + QStringLiteral(" is a folder")))
             << r.output.toStdString();
@@ -830,7 +905,19 @@ TEST_F(Install, AFolderWhereAShippedFileGoesStopsTheInstallBeforeItWritesAnythin
 }
 
 TEST_F(Install, AFolderNamedWithAControlCharacterIsRefusedBeforeAnythingIsWritten) {
-    const QString scriptsRun = kSource + QStringLiteral("/../scripts/run");
+    // scripts/run as it is, in a tree where what it would do after the check (set up, build,
+    // move old files, install) only notes that it ran.
+    QTemporaryDir tree;
+    ASSERT_TRUE(tree.isValid());
+    ASSERT_NO_FATAL_FAILURE(copyFromSource(tree.path(), {"scripts/run", "cmake/programfolder.sh"}));
+    const QString scriptsRun = tree.path() + QStringLiteral("/scripts/run");
+    const QString ran = tree.path() + QStringLiteral("/ran");
+    for (const char* step : {"scripts/setup", "cmake/movefromold.sh", "bin/cmake"}) {
+        ASSERT_NO_FATAL_FAILURE(
+            writeUnder(tree.path(), step,
+                       QStringLiteral("#!/bin/bash\necho \"$0 $*\" >>\"%1\"\n").arg(ran).toUtf8(),
+                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
     QTemporaryDir dataHome;
     ASSERT_TRUE(dataHome.isValid());
     for (const char* c : {"\n", "\t", "\r", "\x01", "\x1b", "\x7f"}) {
@@ -843,7 +930,8 @@ TEST_F(Install, AFolderNamedWithAControlCharacterIsRefusedBeforeAnythingIsWritte
         EXPECT_TRUE(program.output.contains("control character")) << program.output.toStdString();
 
         const Result menu = install(folder, {QStringLiteral("--component"), QStringLiteral("menu")},
-                                    {{QStringLiteral("XDG_DATA_HOME"), dataHome.path()}});
+                                    {{QStringLiteral("XDG_DATA_HOME"), dataHome.path()},
+                                     {QStringLiteral("HOME"), dataHome.path()}});
         EXPECT_NE(menu.exitCode, 0);
         EXPECT_TRUE(menu.output.contains("control character")) << menu.output.toStdString();
 
@@ -852,6 +940,8 @@ TEST_F(Install, AFolderNamedWithAControlCharacterIsRefusedBeforeAnythingIsWritte
         for (const bool fromEnvironment : {false, true}) {
             QProcess run;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("PATH"),
+                       tree.path() + QStringLiteral("/bin:") + env.value(QStringLiteral("PATH")));
             QStringList arguments{QStringLiteral("--no-start"), QStringLiteral("--no-menu")};
             if (fromEnvironment) {
                 env.insert(QStringLiteral("KESTROVA_HOME"), folder);
@@ -860,10 +950,12 @@ TEST_F(Install, AFolderNamedWithAControlCharacterIsRefusedBeforeAnythingIsWritte
             }
             run.setProcessEnvironment(env);
             run.setProcessChannelMode(QProcess::MergedChannels);
+            run.setWorkingDirectory(tree.path());
             run.start(QStringLiteral("bash"), QStringList{scriptsRun} + arguments);
             ASSERT_TRUE(run.waitForFinished(-1));
             EXPECT_EQ(run.exitCode(), 2);
             EXPECT_TRUE(run.readAll().contains("control character"));
+            EXPECT_EQ(bytesOf(ran), QByteArray());
         }
 
         EXPECT_FALSE(QFileInfo::exists(folder));
@@ -873,6 +965,7 @@ TEST_F(Install, AFolderNamedWithAControlCharacterIsRefusedBeforeAnythingIsWritte
 
 TEST_F(Install, HelpOpensTheInstalledHelpFile) {
     ASSERT_EQ(install().exitCode, 0);
+    ASSERT_EQ(linkedNames(dataPath()), QStringList());
     writeGame(1, game("Lotto", 6, 49));
     Form1& main = start();
 
@@ -889,7 +982,8 @@ TEST_F(Install, TheMenuEntryStartsTheInstalledProgram) {
     ASSERT_TRUE(dataHome.isValid());
 
     const Result r = install(folder, {QStringLiteral("--component"), QStringLiteral("menu")},
-                             {{QStringLiteral("XDG_DATA_HOME"), dataHome.path()}});
+                             {{QStringLiteral("XDG_DATA_HOME"), dataHome.path()},
+                              {QStringLiteral("HOME"), dataHome.path()}});
     ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
 
     const QString entry =
@@ -908,20 +1002,25 @@ TEST_F(Install, TheMenuEntryStartsTheInstalledProgram) {
 }
 
 TEST_F(Install, ABareInstallWritesOnlyUnderThePlayersHome) {
-    // The build tree's prefix is under the home it was configured in; DESTDIR keeps every write
-    // of this test in its own folders.
+    // The build tree's prefix is under the home it was configured in, and DESTDIR moves it. The
+    // install runs a stand-in whose prefix is under a home of the test's own: were DESTDIR
+    // ignored, the install would still land in the test's folders, never in a real home.
     QTemporaryDir home;
     QTemporaryDir elsewhere;
-    ASSERT_TRUE(home.isValid() && elsewhere.isValid());
-    const auto bare = [](const QString& homeFolder, const QString& destdir) {
+    QTemporaryDir configured;
+    ASSERT_TRUE(home.isValid() && elsewhere.isValid() && configured.isValid());
+    const QString standIn = configured.path() + QStringLiteral("/build");
+    ASSERT_NO_FATAL_FAILURE(
+        writeInstallStandIn(standIn, configured.path() + QStringLiteral("/.local/share/kestrova")));
+    const auto bare = [&](const QString& homeFolder, const QString& destdir) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), homeFolder);
         env.insert(QStringLiteral("DESTDIR"), destdir);
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral(KESTROVA_CMAKE),
-                {QStringLiteral("--install"), QStringLiteral(KESTROVA_BUILD)});
+        p.setWorkingDirectory(standIn);
+        p.start(QStringLiteral(KESTROVA_CMAKE), {QStringLiteral("--install"), standIn});
         EXPECT_TRUE(p.waitForFinished(-1));
         return Result{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
                       QString::fromLocal8Bit(p.readAll())};
@@ -953,15 +1052,16 @@ TEST_F(Install, ABareInstallWritesOnlyUnderThePlayersHome) {
 
 TEST(InstallPrefix, IsTheProgramFolderUnlessOneWasChosen) {
     // A small project with the program's prefix rule, configured as a player's build folder was.
+    // "~" is the case's home folder: a rule that made the folders it is given makes them there.
     const struct {
         const char* what;
         QStringList first;   // the first configure's options
         QStringList second;  // a later configure's, when there is one
         const char* xdgDataHome;
-        QString expected;  // "~" is the home folder
+        QString expected;
     } cases[] = {
         {"a new build folder", {"-DUSE=ON"}, {}, "", "~/.local/share/kestrova"},
-        {"XDG_DATA_HOME", {"-DUSE=ON"}, {}, "/srv/data", "/srv/data/kestrova"},
+        {"XDG_DATA_HOME", {"-DUSE=ON"}, {}, "~/data", "~/data/kestrova"},
         {"a build folder from before the program folder",
          {},
          {"-DUSE=ON"},
@@ -973,10 +1073,10 @@ TEST(InstallPrefix, IsTheProgramFolderUnlessOneWasChosen) {
          "",
          "/usr/local"},
         {"another folder asked for before",
-         {"-DCMAKE_INSTALL_PREFIX=/opt/k"},
+         {"-DCMAKE_INSTALL_PREFIX=~/opt/k"},
          {"-DUSE=ON"},
          "",
-         "/opt/k"},
+         "~/opt/k"},
         {"a folder asked for later",
          {"-DUSE=ON"},
          {"-DCMAKE_INSTALL_PREFIX=/usr/local"},
@@ -996,17 +1096,20 @@ TEST(InstallPrefix, IsTheProgramFolderUnlessOneWasChosen) {
             QStringLiteral(KESTROVA_DATA "/../cmake/KestrovaPrefix.cmake").toUtf8() +
             "\")\nendif()\n");
         lists.close();
+        const auto inHome = [&](QString text) { return text.replace(u'~', home.path()); };
         const auto configure = [&](const QStringList& options) {
             QProcess p;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("HOME"), home.path());
-            env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromUtf8(c.xdgDataHome));
+            env.insert(QStringLiteral("XDG_DATA_HOME"), inHome(QString::fromUtf8(c.xdgDataHome)));
             p.setProcessEnvironment(env);
             p.setProcessChannelMode(QProcess::MergedChannels);
-            p.start(QStringLiteral(KESTROVA_CMAKE),
-                    QStringList{QStringLiteral("-S"), source, QStringLiteral("-B"),
-                                home.path() + QStringLiteral("/build")} +
-                        options);
+            QStringList arguments{QStringLiteral("-S"), source, QStringLiteral("-B"),
+                                  home.path() + QStringLiteral("/build")};
+            for (const QString& option : options) {
+                arguments << inHome(option);
+            }
+            p.start(QStringLiteral(KESTROVA_CMAKE), arguments);
             EXPECT_TRUE(p.waitForFinished(-1));
             EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
         };
@@ -1015,8 +1118,7 @@ TEST(InstallPrefix, IsTheProgramFolderUnlessOneWasChosen) {
             configure(c.second);
         }
         const QString cache = QString::fromUtf8(bytesOf(home.path() + "/build/CMakeCache.txt"));
-        QString expected = c.expected;
-        expected.replace(u'~', home.path());
+        const QString expected = inHome(c.expected);
         EXPECT_TRUE(cache.contains("\nCMAKE_INSTALL_PREFIX:PATH=" + expected + u'\n'))
             << cache.section(QStringLiteral("CMAKE_INSTALL_PREFIX:"), 1, 1)
                    .section(u'\n', 0, 0)

@@ -30,8 +30,11 @@ std::map<QString, QByteArray> folderFiles(const QString& folder) {
 
 void writeFileWithMode(const QString& path, const QByteArray& bytes, QFile::Permissions mode) {
     QDir().mkpath(QFileInfo(path).path());
+    // A new file in place of whatever stood there: writing through a link, symbolic or hard,
+    // would change the file it leads to, which may be outside the test's folder.
+    QFile::remove(path);
     QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) << path.toStdString();
     ASSERT_EQ(f.write(bytes), bytes.size());
     ASSERT_TRUE(f.flush());
     f.close();

@@ -26,6 +26,6 @@ std::map<QString, FileState> folderStates(const QString& folder);
 // The bytes alone, for a test that states what a file must hold afterwards.
 std::map<QString, QByteArray> folderFiles(const QString& folder);
 
-// Writes `bytes` to `path` (its folders made as needed) and gives it `mode`; fails the test when
-// any step fails.
+// Writes `bytes` to a new file at `path` (its folders made as needed, whatever stood there
+// removed) and gives it `mode`; fails the test when any step fails.
 void writeFileWithMode(const QString& path, const QByteArray& bytes, QFile::Permissions mode);
