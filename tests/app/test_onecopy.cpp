@@ -197,6 +197,14 @@ public:
         // program gets the signal from setpriv, as the change of user clears it.
         process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         if (as != nullptr && as->switchUser) {
+            // The home and runtime folder of the test process are closed to that user: Qt would
+            // make a runtime folder of its own in the machine's /tmp.
+            EXPECT_TRUE(scratch_.isValid());
+            if (::lchown(QFile::encodeName(scratch_.path()).constData(), as->uid, as->gid) == 0) {
+                env.insert(QStringLiteral("HOME"), scratch_.path());
+                env.insert(QStringLiteral("XDG_RUNTIME_DIR"), scratch_.path());
+                process_.setProcessEnvironment(env);
+            }
             // setpriv runs the program in its own process: the pid is the program's. It starts
             // in its own folder, where it may not write: the test's may be closed to that user.
             process_.setWorkingDirectory(folder);

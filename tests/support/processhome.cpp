@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 
 #include <QDir>
 #include <QFile>
@@ -17,17 +18,36 @@ bool ProcessHome::privateMounts() {
     return ownMounts;
 }
 
-ProcessHome::ProcessHome() : dir_(QDir::tempPath() + QStringLiteral("/kestrova-home-XXXXXX")) {
+namespace {
+
+const char* const kParentHome = "KESTROVA_TEST_HOME";
+
+// Within the home of the test process that started this one, where this one can write there:
+// a child the test ends with a kill then leaves nothing behind that its parent does not remove.
+std::unique_ptr<QTemporaryDir> makeHome() {
+    const QString pattern = QStringLiteral("/kestrova-home-XXXXXX");
+    if (const QString parent = qEnvironmentVariable(kParentHome); !parent.isEmpty()) {
+        if (auto within = std::make_unique<QTemporaryDir>(parent + pattern); within->isValid()) {
+            return within;
+        }
+    }
+    return std::make_unique<QTemporaryDir>(QDir::tempPath() + pattern);
+}
+
+}  // namespace
+
+ProcessHome::ProcessHome() : dir_(makeHome()) {
     // A namespace of its own is not enough: shared mounts would still pass what is mounted here
     // on to the machine's.
     ownMounts = ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0 &&
                 ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    if (!dir_.isValid()) {
+    if (!dir_->isValid()) {
         std::fprintf(stderr, "NOTE: no folder of the test process's own: %s\n",
-                     qPrintable(dir_.errorString()));
+                     qPrintable(dir_->errorString()));
         return;
     }
-    const QString home = dir_.path();
+    const QString home = dir_->path();
+    qputenv(kParentHome, QFile::encodeName(home));
     const struct {
         const char* variable;
         const char* folder;

@@ -3,7 +3,10 @@
 // configuration, cache, data and runtime folders and the working folder all lie in a temporary
 // folder made for the process, so that whatever a test runs (the program, a script, Qt or the
 // sound system) writes there and not into the machine's. As root, the process also gets mounts
-// of its own: a small disk mounted by a test goes with the process, even when it crashes.
+// of its own: a small disk mounted by a test goes with the process, even when it crashes. A test
+// process started by another makes its folder within the other's, where it can.
+#include <memory>
+
 #include <QTemporaryDir>
 
 class ProcessHome {
@@ -17,5 +20,5 @@ public:
     static bool privateMounts();
 
 private:
-    QTemporaryDir dir_;
+    std::unique_ptr<QTemporaryDir> dir_;
 };
