@@ -6,8 +6,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -19,6 +17,7 @@
 
 #include "platform/events.h"
 #include "platform/sound.h"
+#include "support/abruptend.h"
 #include "support/inplace.h"
 #include "support/kestrovatest.h"
 
@@ -115,12 +114,8 @@ private:
         while (!done_) {
             if (const int fd = ::open(name_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
                 fd >= 0) {
-                std::fprintf(stderr,
-                             "FAILED: a thread opened the pipe %s that the name was "
-                             "swapped for\n",
-                             name_.constData());
-                std::fflush(stderr);
-                std::_Exit(1);
+                endTestProcess("a thread opened the pipe " + name_.toStdString() +
+                               " that the name was swapped for");
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }

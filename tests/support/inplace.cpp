@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "support/abruptend.h"
 #include "support/waits.h"
 
 namespace {
@@ -334,25 +335,19 @@ void ReadWatch::watch() {
     while (!finished_) {
         const auto now = Clock::now();
         if (now >= deadline) {
-            std::fprintf(stderr, "FAILED: %s did not return within %lld ms: a read waited\n",
-                         what_.c_str(), static_cast<long long>(kPatientWait.count()));
-            std::fflush(stderr);
-            std::_Exit(1);
+            endTestProcess(what_ + " did not return within " +
+                           std::to_string(kPatientWait.count()) + " ms: a read waited");
         }
         if (!waitsOnAPipe(wchanPath_)) {
             inPipeSince.reset();
         } else if (!inPipeSince) {
             inPipeSince = now;
         } else if (now - *inPipeSince >= kPipeWait) {
-            std::fprintf(stderr, "FAILED: %s waits on a pipe\n", what_.c_str());
-            std::fflush(stderr);
-            std::_Exit(1);
+            endTestProcess(what_ + " waits on a pipe");
         }
         if (const qint64 read = bytesRead(); read > budget_) {
-            std::fprintf(stderr, "FAILED: %s read %lld bytes, more than %lld\n", what_.c_str(),
-                         static_cast<long long>(read), static_cast<long long>(budget_));
-            std::fflush(stderr);
-            std::_Exit(1);
+            endTestProcess(what_ + " read " + std::to_string(read) + " bytes, more than " +
+                           std::to_string(budget_));
         }
         done_.wait_for(lock, std::chrono::milliseconds(5));
     }

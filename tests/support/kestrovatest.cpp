@@ -15,6 +15,7 @@
 #include "platform/windows.h"
 #include "shared/filefaults.h"
 #include "shared/module1.h"
+#include "support/abruptend.h"
 #include "support/inplace.h"
 #include "support/playerfolder.h"
 
@@ -69,6 +70,7 @@ void KestrovaTest::SetUp() {
         dir_ = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(dir_->isValid());
         folder_ = dir_->path();
+        removeOnAbruptEnd(folder_);
     }
     platform::setAppPath(folder_);
     messages_ = std::make_unique<MessageScript>();
@@ -105,6 +107,9 @@ void KestrovaTest::TearDown() {
     platform::setShortDateFormat({});
     platform::setAppPath({});
     fileFaults().reset();
+    if (dir_) {
+        forgetOnAbruptEnd(dir_->path());
+    }
     dir_.reset();
 }
 

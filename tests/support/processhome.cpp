@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "support/abruptend.h"
+
 namespace {
 bool ownMounts = false;
 }
@@ -47,6 +49,7 @@ ProcessHome::ProcessHome() : dir_(makeHome()) {
         return;
     }
     const QString home = dir_->path();
+    removeOnAbruptEnd(home);
     qputenv(kParentHome, QFile::encodeName(home));
     const struct {
         const char* variable;
