@@ -13,14 +13,8 @@
 #include "support/abruptend.h"
 
 namespace {
+
 bool ownMounts = false;
-}
-
-bool ProcessHome::privateMounts() {
-    return ownMounts;
-}
-
-namespace {
 
 const char* const kParentHome = "KESTROVA_TEST_HOME";
 
@@ -37,6 +31,10 @@ std::unique_ptr<QTemporaryDir> makeHome() {
 }
 
 }  // namespace
+
+bool ProcessHome::privateMounts() {
+    return ownMounts;
+}
 
 ProcessHome::ProcessHome() : dir_(makeHome()) {
     // A namespace of its own is not enough: shared mounts would still pass what is mounted here
