@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "shared/filefaults.h"
 #include "shared/limitedread.h"
 
 namespace platform {
@@ -20,7 +21,9 @@ QString SoundCopy::of(const QString& path, qint64 limit) {
     // loaded under a name.
     auto copy = std::make_unique<QTemporaryFile>(QDir::tempPath() +
                                                  QStringLiteral("/kestrova-fanfare-XXXXXX.wav"));
-    if (!copy->open() || copy->write(read.bytes) != read.bytes.size() || !copy->flush()) {
+    if (!copy->open() || fileFaults().fails(FileFaults::Step::Write) ||
+        copy->write(read.bytes) != read.bytes.size() ||
+        fileFaults().fails(FileFaults::Step::Flush) || !copy->flush()) {
         return {};
     }
     copy->close();

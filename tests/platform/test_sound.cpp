@@ -17,6 +17,7 @@
 
 #include "platform/events.h"
 #include "platform/sound.h"
+#include "shared/filefaults.h"
 #include "support/abruptend.h"
 #include "support/inplace.h"
 #include "support/kestrovatest.h"
@@ -92,6 +93,23 @@ TEST_F(Sound, NothingButAShortRegularFileIsCopied) {
         EXPECT_EQ(thingAt(file("tada.wav")), before);
     }
     EXPECT_TRUE(QDir(file("tmp")).isEmpty());
+}
+
+// A copy that cannot be written whole plays nothing and leaves nothing behind; the next play
+// makes it again.
+TEST_F(Sound, ACopyThatCannotBeWrittenPlaysNothing) {
+    writeFile("tada.wav", fanfare());
+    for (const FileFaults::Step step : {FileFaults::Step::Write, FileFaults::Step::Flush}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        fileFaults().failAt(step, 1);
+        EXPECT_TRUE(platform::playedSoundCopy(file("tada.wav")).isEmpty());
+        EXPECT_EQ(fileFaults().seen(step), 1);
+        EXPECT_TRUE(QDir(file("tmp")).isEmpty());
+        fileFaults().reset();
+    }
+    const QString copy = platform::playedSoundCopy(file("tada.wav"));
+    ASSERT_FALSE(copy.isEmpty());
+    EXPECT_EQ(bytesOf(copy), fanfare());
 }
 
 // Watches a named pipe for a reader, from a thread of its own: a writer's open that must not wait
